@@ -1,0 +1,6 @@
+"""The cast pictures."""
+
+
+def pictures():
+    """Yields (path, SVG text)."""
+    yield from ()

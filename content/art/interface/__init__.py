@@ -1,0 +1,6 @@
+"""The interface pictures."""
+
+
+def pictures():
+    """Yields (path, SVG text)."""
+    yield from ()
