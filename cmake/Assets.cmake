@@ -21,6 +21,8 @@ generate_assets(texts ${content}/build_texts.py ${content}/story/*.toml ${conten
 generate_assets(pictures ${content}/art/build_art.py ${content}/art/*.py ${content}/art/*.svg
                 ${content}/text/pictures.toml)
 
+configure_file(${content}/tuning/trillion.xml ${ASSETS_DIR}/Trillion/trillion.xml COPYONLY)
+
 file(MAKE_DIRECTORY ${ASSETS_DIR}/fonts)
 foreach(weight Regular Bold)
   find_file(FONT_${weight} NotoSansCJK-${weight}.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED)
