@@ -205,6 +205,8 @@ def read_picture(table, path):
     """A picture that carries words is drawn once per language, into a folder named after it."""
     with within(path):
         words = table[path]
+        if isinstance(words, dict) and "words_of" in words:
+            words = table.get(words["words_of"])
         if not isinstance(words, dict) or not words:
             raise ContentError("expected a table of named texts")
         for name in words:

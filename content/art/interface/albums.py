@@ -1,0 +1,41 @@
+"""The album grid's lock and marks, and the gift screen's controls."""
+
+from palette import CORAL, GOLD, GROUT, INK, PAPER, SAND, STONE, WHITE, mix
+from svg import circle, clipped, document, rect
+
+from . import symbols
+from .mosaic import rings, tile
+from .symbols import outlined, solid
+
+ALBUM_SIZE, ALBUM_RADIUS = 136, 24
+MARK_SIZE = 40  # the two marks lie 40 apart on a short screen
+
+
+def _locked_album():
+    """A place in the wall whose tiles are still unglazed."""
+    middle = ALBUM_SIZE / 2
+    outline = rect(2, 2, ALBUM_SIZE - 4, ALBUM_SIZE - 4, SAND, ALBUM_RADIUS)
+    tiles = rings(middle, middle, range(42, 100, 14), 14,
+                  lambda _, chance: mix(SAND, GROUT, chance.uniform(0.3, 1)))
+    return document(ALBUM_SIZE, ALBUM_SIZE, outline, clipped("album", outline, tiles),
+                    outlined(symbols.LOCK, middle, middle, 40, STONE))
+
+
+def _mark(colour, symbol, symbol_colour):
+    middle = MARK_SIZE / 2
+    return document(MARK_SIZE, MARK_SIZE, circle(middle, middle, 18.5, colour, stroke=PAPER, stroke_width=3),
+                    solid(symbol, middle, middle, 22, symbol_colour))
+
+
+def _share_button():
+    """Also shown straight on a portrait, so it brings its own ground."""
+    return document(72, 72, circle(36, 36, 27, INK, opacity=0.6), outlined(symbols.SHARE, 36, 36, 28, PAPER))
+
+
+def pictures():
+    yield "present/album_lock.png", _locked_album()
+    yield "present/new.png", _mark(CORAL, symbols.SPARKLE, WHITE)
+    yield "present/complete.png", _mark(GOLD, symbols.HEART, WHITE)
+    yield "present/btn_twitter.png", _share_button()
+    yield "present/illust/indicator_on.png", document(28, 28, tile(14, 14, 18, WHITE, 45))
+    yield "present/illust/indicator_off.png", document(28, 28, tile(14, 14, 13, WHITE, 45, opacity=0.45))

@@ -1,0 +1,81 @@
+"""The home scene: header, footer and tabs, the friends and talk lists, and their badges."""
+
+from palette import CORAL, DEEP, FOAM, GLASS, GOLD, GROUT, INK, LAGOON, PAPER, SAND, SEA, WHITE, mix
+from svg import document, rect
+
+from . import symbols
+from .mosaic import frieze, night_sea, waves
+from .shapes import BANNER_HEIGHT, WIDEST, plain, slab
+from .symbols import outlined, solid
+from .words import Phrase, lettering, localized
+
+HEADER_HEIGHT, FOOTER_HEIGHT = 85, 185
+TAB_WIDTH, TAB_HEIGHT = 160, 85
+FRIEND_ROW_HEIGHT, TALK_ROW_HEIGHT = 90, 118
+DIGIT_WIDTH, DIGIT_HEIGHT = 17, 26
+TABS = {"friend": symbols.FRIENDS, "talk": symbols.BUBBLE, "present": symbols.GIFT, "other": symbols.SLIDERS}
+
+
+def _header():
+    return document(WIDEST, HEADER_HEIGHT, rect(0, 0, WIDEST, HEADER_HEIGHT, DEEP), frieze(WIDEST, 7, 12))
+
+
+def footer(height):
+    """A dark bar on the bottom edge, with waves where a banner would lie."""
+    return document(WIDEST, height, rect(0, 0, WIDEST, height, INK),
+                    night_sea(WIDEST, height - BANNER_HEIGHT + 28, height))
+
+
+def _tab(symbol, shown, label):
+    """The shown tab is laid over the other picture, so it is opaque wherever that one has ink."""
+    colour, middle = (PAPER if shown else mix(GLASS, INK, 0.25)), TAB_WIDTH / 2
+    plate = [rect(10, 5, TAB_WIDTH - 20, TAB_HEIGHT - 6, SEA, 16)]
+    return document(TAB_WIDTH, TAB_HEIGHT, shown and plate, outlined(symbol, middle, 32, 34, colour, 1.8),
+                    lettering(middle, 66, label, 17, colour))
+
+
+def _talk_row(ground):
+    """A wave of pale tiles, so that a row kept free for an advertisement is not bare."""
+    def glaze_at(x, depth, chance):
+        strength = (x / WIDEST) ** 7 * 1.6 + (depth - 1) * 1.8 + 0.3
+        glaze = chance.choice((GROUT, GLASS, GLASS, GLASS, LAGOON))
+        return mix(ground, glaze, min(0.22, strength * 0.4)) if strength > 0 else None
+
+    return document(WIDEST, TALK_ROW_HEIGHT, rect(0, 0, WIDEST, TALK_ROW_HEIGHT, ground),
+                    waves(WIDEST, 27, TALK_ROW_HEIGHT - 7, 14, glaze_at, swell=2))
+
+
+def _badge(width, height):
+    return document(width, height, rect(0, 0, width, height, CORAL, height * 0.36))
+
+
+def _digits():
+    return document(10 * DIGIT_WIDTH, DIGIT_HEIGHT,
+                    [lettering((digit + 0.5) * DIGIT_WIDTH, DIGIT_HEIGHT / 2, Phrase(str(digit)), 25, WHITE)
+                     for digit in range(10)])
+
+
+def _double_speed_mark():
+    return document(88, 50, slab(0, 0, 88, 50, GOLD), solid(symbols.PLAY, 21, 23, 28, INK),
+                    lettering(57, 23, Phrase("×2"), 22, INK))
+
+
+def pictures():
+    yield "home/header_bg.png", _header()
+    yield "footer/footer_bg.png", footer(FOOTER_HEIGHT)
+    for name, symbol in TABS.items():
+        yield from localized(f"footer/btn_footer_{name}_off.png", _tab, symbol, False)
+        yield from localized(f"footer/btn_footer_{name}_on.png", _tab, symbol, True)
+    yield "footer/footer_batch.png", _badge(34, 28)
+
+    # Also stretched over the whole page, so it stays plain.
+    yield "home/home_friend_off.png", plain(PAPER, WIDEST, FRIEND_ROW_HEIGHT)
+    yield "home/home_friend_on.png", plain(FOAM, WIDEST, FRIEND_ROW_HEIGHT)
+    yield "home/home_Border_profile.png", plain(SEA)
+    yield "home/list_Border.png", plain(mix(SAND, GROUT, 0.7))
+
+    yield "talk/talk_friend_off.png", _talk_row(PAPER)
+    yield "talk/talk_friend_on.png", _talk_row(FOAM)
+    yield "talk/talk_batch.png", _badge(40, 40)
+    yield "talk/nam_talk_batch.png", _digits()
+    yield "video/btn_movie.png", _double_speed_mark()
