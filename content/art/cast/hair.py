@@ -1,0 +1,99 @@
+"""Hair, built of locks over a cap, in the face's coordinates."""
+
+from dataclasses import dataclass
+from typing import NamedTuple
+
+from .pen import (LINE_WIDTH, WHITE, along, banks, cel, fade, fill, group, inked, inside, line, mirrored, mix,
+                  oval, path, polyline, ribbon, shaded, stroke, symmetric)
+
+# The scalp: over the crown, down to the ear and back along the hairline
+CAP = symmetric("0,-172 78,-148 116,-76 108,4* 90,-48 58,-92 0,-104")
+CLOSE_CAP = symmetric("0,-162 72,-142 107,-76 102,14* 92,14* 88,-44 70,-86 0,-96")
+
+
+class Lock(NamedTuple):
+    outline: str
+    parting: str  # the lines that set it off from the locks beneath
+    hollow: str = ""  # the shadow along one side
+
+
+def lock(curve, width, tip=0):
+    """A lock from its root to its tip, which is a point unless it is cut `tip` wide."""
+    left, right = banks(curve, [max(width * share, tip) for share in (0.3, 0.85, 1, 0.84, 0.42, 0)])
+    free = len(left) // 3
+    edges = [[(z.real, z.imag) for z in bank[free::2] + bank[-1:]] for bank in (left, right)]
+    return Lock(polyline(left + right[::-1], closed=True),
+                "".join(ribbon(edge, 0, 1.8, 2.2) for edge in edges), ribbon(edges[0], 0, width * 0.5, 0))
+
+
+def locks(width, *curves, tip=0):
+    return [lock(curve, width, tip) for curve in curves]
+
+
+def paired(width, *curves, tip=0):
+    """Locks on the right, and their like on the left."""
+    return locks(width, *curves, *map(mirrored, curves), tip=tip)
+
+
+def mass(outline):
+    """A body of hair given by its outline."""
+    return Lock(path(outline), "")
+
+
+def curl(x, y, radius):
+    r = radius
+    swirl = [(x - r * 0.6, y + r * 0.1), (x - r * 0.2, y + r * 0.62), (x + r * 0.55, y + r * 0.4),
+             (x + r * 0.5, y - r * 0.3)]
+    return Lock(oval(x, y, r), ribbon(swirl, 0, 3.4, 0))
+
+
+def braid(curve, width, colour):
+    """A plait, drawn from its end upwards so that each turn overlaps the next."""
+    turn = cel("-26,-34* 8,-20 26,8 12,34* -16,10", colour,
+               stroke("-12,-20 6,-4 12,16", mix(colour, WHITE, 0.3), 5), depth=7)
+    places = list(enumerate(along(curve, steps=6)))
+    return [group(turn, at=(z.real + (-12 if i % 2 == 0 else 12), z.imag), scale=width / 64 * (1 - i * 0.012),
+                  flip=i % 2 == 1) for i, z in reversed(places)]
+
+
+@dataclass(frozen=True)
+class Hair:
+    colour: str
+    front: list  # locks over the face, the lowest first
+    back: list = ()  # locks behind the head and the body
+    shine: str = ""
+    worn: str = ""  # hats, clips and plaits, over the front locks
+    worn_behind: str = ""  # between the back locks and the body
+
+
+def _layer(pieces, paint, ink):
+    return [[line(piece.outline, ink, 2 * LINE_WIDTH) for piece in pieces],
+            [[fill(piece.outline, paint), piece.hollow and inside(piece.outline, fill(piece.hollow, ink, 0.2)),
+              piece.parting and fill(piece.parting, ink, 0.7)] for piece in pieces]]
+
+
+def back(hair):
+    deep = shaded(hair.colour, 0.75)
+    paint = fade(hair.colour, shaded(hair.colour, 0.45), deep, shaded(hair.colour, 0.3), span=(-190, 260))
+    return [_layer(hair.back, paint, inked(hair.colour)), hair.worn_behind]
+
+
+def _shine(colour):
+    """A ring of light round the crown, broken into flecks."""
+    flecks = ((-98, 20), (-84, 36), (-70, 26), (-54, 44), (-39, 30), (-24, 38), (-8, 20), (22, 26), (38, 36),
+              (54, 22), (78, 26), (92, 16))
+    marks = [stroke([(x * 0.92, x * x / 375 - 106 - length / 2), (x * 1.06, x * x / 375 - 106 + length / 2)],
+                    colour, 7, 0.8) for x, length in flecks]
+    return [stroke("-118,-56 -70,-94 0,-104 70,-94 118,-56", colour, 34, 0.2), marks]
+
+
+def front(hair):
+    paint = fade(mix(hair.colour, WHITE, 0.08), hair.colour, shaded(hair.colour, 0.34), span=(-170, 70))
+    shine = _shine(hair.shine or mix(hair.colour, "#fff3dc", 0.42))
+    return [_layer(hair.front, paint, inked(hair.colour)),
+            inside(tuple(piece.outline for piece in hair.front), shine)]
+
+
+def shadow(hair, colour):
+    """What the front locks cast on the face."""
+    return group([fill(piece.outline, colour) for piece in hair.front], at=(4, 11))

@@ -1,0 +1,1 @@
+"""People who write but are not contacts."""

@@ -1,0 +1,104 @@
+"""Hana Asakura, the baker."""
+
+from .. import hands
+from ..face import FAIR, ROUND, Face, Mood
+from ..figure import WOMAN, Arm, Look, Outfit, buttons, figure, shirt_collar, staged
+from ..hair import CAP, Hair, locks, mass, paired
+from ..pen import (WHITE, both_sides, box, cel, cord, dot, fill, flat, group, line, oval, path, polar, rect,
+                   stroke, symmetric)
+from ..props import mandarin
+from ..scenery import (EVERYWHERE, backdrop, cloud, counter, gulls, land, leaf, ledge, mosaic, motes, orb,
+                       pendant, pick, rays, scatter, sea, steam, streaks, tiling, town, twinkles, vignette,
+                       window)
+
+COLOUR, DEEP = "#f5b94a", "#4a2c22"
+WALL_CENTRE = 760
+CRUST, CRUMB, KERCHIEF, APRON = "#dc9444", "#fff0cc", "#ffd04a", "#fff6e2"
+
+HAIR = Hair(
+    "#9c5a34",
+    back=[mass(symmetric("0,-170 100,-130 138,0 132,84 90,126 0,110")),
+          *paired(44, "100,-60 140,40 128,104 92,134", "110,-40 146,50 162,96")],
+    front=[mass(CAP), *paired(44, "60,-140 112,-60 120,40 86,112"), *paired(30, "50,-140 92,-70 100,10 86,66"),
+           *locks(46, "14,-150 64,-96 84,-10", "0,-150 -60,-96 -82,-12", "14,-155 36,-96 44,-22",
+                  "8,-155 -28,-96 -44,-24", "12,-155 0,-90 4,-12")],
+    # The kerchief, knotted over one ear
+    worn=[cel("-124,-52* -108,-136 0,-188 108,-136 124,-52* 78,-108 0,-130 -78,-108", KERCHIEF,
+              [dot(*polar(bearing, 156 + bearing % 20 - abs(bearing) / 4), 6, WHITE) for bearing in range(-60, 61, 10)]),
+          cel("120,-74* 150,-122 190,-124* 170,-84", KERCHIEF, depth=6),
+          cel("120,-70* 166,-62 184,-22* 140,-32", KERCHIEF, depth=6), flat(oval(122, -72, 15), KERCHIEF)])
+
+OUTFIT = Outfit(
+    "#e98a62", "#7a5a4a", sleeve_length=0.62, cuff=APRON,
+    over=[shirt_collar(WHITE), both_sides(cord("84,196 80,260 76,330", APRON, 20)),
+          cel(symmetric("0,322* 92,318* 112,450 112,586* 166,780 186,1180* 0,1200"), APRON,
+              flat(box(-74, 700, 148, 130, 18), APRON), rect(-130, 574, 260, 32, KERCHIEF),
+              [leaf(side * 2, y, 0.5, side * 40, CRUST) for y in (400, 418, 436) for side in (-1, 1)], depth=20),
+          buttons(-76, [338], CRUST), buttons(76, [338], CRUST)])
+
+FLOUR = [stroke("-80,52 -62,46 -42,48", WHITE, 11, 0.85), stroke("-72,62 -50,58", WHITE, 6, 0.8)]
+LOOK = Look(WOMAN, Face(ROUND, FAIR, "#c0782c", 19, lashes=True, brow=4, lips="#f09a94", marks=FLOUR), HAIR, OUTFIT)
+MOOD = Mood(mouth="laugh", brows=3, blush=0.4)
+
+
+def baguette():
+    cuts = [stroke([(-20, y + 34), (0, y), (20, y - 40)], CRUMB, 18) for y in range(-210, 240, 84)]
+    return cel(box(-36, -290, 72, 580, 36), CRUST, cuts, depth=14)
+
+
+def loaf(x, y, size):
+    cuts = [stroke([(at - 14, -46), (at + 4, -26), (at + 10, 0)], CRUMB, 13) for at in (-34, 0, 34)]
+    return group(cel("-70,20* -60,-28 0,-52 60,-28 70,20*", CRUST, cuts), at=(x, y - 20 * size), scale=size)
+
+
+def half_loaf():
+    """Broken open, to show the peel in the crumb."""
+    crumb = "-74,44* -80,-10 -46,-58 10,-68 60,-42 76,4 68,46* 0,54"
+    return [group(cel(crumb, CRUST, [dot(x, y, 2.5, WHITE) for x, y, _ in scatter(40, (-70, -70, 80, 40))]),
+                  at=(26, -12), scale=1.06),
+            flat(crumb, CRUMB, [fill(oval(x, y, 3 + k * 5, 3 + k * 2), pick(("#ecd09c", "#ff9d2b"), k))
+                                for x, y, k in scatter(26, (-64, -50, 60, 40))], line(path(crumb), CRUST, 14))]
+
+
+def setting():
+    dawn = [backdrop("#8fa8dc", "#f7c0b4", "#ffe6a8", until=900), orb(640, 800, 40, "#fffbe0", "#ffd98a"),
+            streaks(9, (200, 300, 800, 640), "#fff0e0"), sea(850, "#f2c8a8", "#7f9cc4"),
+            town(16, (200, 930, 900, 1080), 1, "#c98f98", 0.45)]
+    return [
+        tiling(EVERYWHERE, (120, 56), ("#f3d9b4", "#efd0a6", "#f6e0c0"), "#e0bc92", stagger=0.5),
+        window(270, 190, 560, 880, dawn, "#8a5634", (3, 3), arched=True),
+        # The racks, with one place kept free
+        rect(0, 300, 226, 1500, "#7a4a2e"),
+        [[loaf(46, y, 0.8), y != 780 and loaf(164, y, 0.75), ledge(y, "#b97c48", right=236)]
+         for y in range(460, 1500, 160)],
+        ledge(1070, "#b97c48", 30, left=236), [loaf(x, 1070, 0.9) for x in (340, 640, 790)],
+        pendant(130, 210, "#4f8a7c"), rays(660, 760, (200, 222, 246), "#fff2c0", 0.35),
+    ]
+
+
+def portrait():
+    hana = figure(LOOK, MOOD, turn=0.3, tilt=7,
+                  left=Arm((-206, 520), (-222, 300), hands.OPEN, bend=-8, flip=True),
+                  right=Arm((210, 560), (70, 500), hands.GRIP, bend=8, flip=True),
+                  held=group(baguette(), at=(92, 330), angle=33))
+    return [setting(), staged(hana, at=(460, 610), scale=1.1, lean=-2, rim="#fff2c0", rim_from=(1, -1)),
+            counter(1480, "#c98c54"), loaf(150, 1580, 1.9), loaf(760, 1590, 1.7), mandarin(420, 1560, 42),
+            mandarin(510, 1580, 40), motes(26, (0, 200, 900, 1400), "#fff6dc", 9), vignette(DEEP, 0.4)]
+
+
+def gift():
+    hana = figure(LOOK, Mood("laughing", "laugh", brows=6, blush=0.75), turn=-0.5, tilt=-6,
+                  left=Arm((-190, 520), (-170, 350), hands.CUP, bend=-62, flip=True),
+                  right=Arm((190, 540), (96, 420), hands.CUP, bend=-26, flip=True),
+                  held=[group(half_loaf(), at=(-226, 236), scale=1.1, angle=-12),
+                        group(half_loaf(), at=(34, 316), scale=0.9, angle=14, flip=True)],
+                  front=steam(-226, 130, 190, 16, 0.6))
+    return [
+        backdrop("#6f86cc", "#e9a6b8", "#ffc890", "#fff0b8", until=900), streaks(12, (0, 120, 900, 640), "#ffe0cc", 420),
+        cloud(760, 330, 1.1, "#ffe2c8", "#e9a6b8"), orb(130, 880, 66, "#fffbe6", "#ffcf7a"),
+        rays(130, 880, range(-50, 90, 22), "#fff6d0", 0.4), land("600,890* 740,820 900,790*", "#b984a0", 890),
+        sea(890, "#ffcfa0", "#c98fae", "#5f74b0", glitter="#fff6d0", sun_at=130), gulls(5, (60, 220, 420, 520)),
+        mosaic(1390), mandarin(110, 1326, 40), mandarin(186, 1332, 34),
+        staged(hana, at=(520, 620), scale=1.26, lean=-5, tint="#fff0e4", rim="#fff0b0"),
+        twinkles(7, (60, 560, 330, 1100), "#ffe9a8"), vignette("#5a3a6a", 0.45),
+    ]
