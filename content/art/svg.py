@@ -74,11 +74,6 @@ def linear_gradient(name, *stops, across=False):
     return element("linearGradient", _stops(stops), id=name, x2=int(across), y2=int(not across))
 
 
-def radial_gradient(name, *stops):
-    """Defines the fill "url(#name)", from the centre outwards. A stop is (offset, colour[, opacity])."""
-    return element("radialGradient", _stops(stops), id=name)
-
-
 def clipped(name, shape, *children):
     """The children cut to a shape. The name must be unique in its picture."""
     return element("clipPath", shape, id=name) + group(*children, clip_path=f"url(#{name})")

@@ -1,6 +1,6 @@
 """The profile card: its frame and buttons, and the player's own icons and walls."""
 
-from palette import DEEP, GROUT, INK, PAPER, SAND, SEA, WHITE
+from palette import DEEP, GROUT, INK, SAND, SEA, WHITE
 from svg import circle, clipped, document, group, placed, rect
 
 from . import symbols
