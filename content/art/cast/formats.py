@@ -25,12 +25,13 @@ def ringed_icon(person, size):
 
 
 def album_tile(person, size):
-    """Inset a little, because the album sets its rows edge to edge on short screens."""
     width, height = size
-    photo = box(7, 7, width - 14, height - 14, 19)
-    return [rect(2, 4, width - 4, height - 4, person.DEEP, 0.2, radius=24),
-            rect(2, 2, width - 4, height - 4, WHITE, radius=24),
-            inside(photo, _head_and_shoulders(person, width, zoom=0.9))]
+    side = sizes.ALBUM_TILE_SIDE
+    photo = box(5, 5, side - 10, side - 10, 19)
+    return group(rect(0, 2, side, side, person.DEEP, 0.2, radius=24),
+                 rect(0, 0, side, side, WHITE, radius=24),
+                 inside(photo, _head_and_shoulders(person, side, zoom=0.93)),
+                 at=((width - side) / 2, height - side - 2))
 
 
 def _card_top(person, size, *parts):

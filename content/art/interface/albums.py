@@ -1,5 +1,6 @@
 """The album grid's lock and marks, and the gift screen's controls."""
 
+from cast.sizes import ALBUM_TILE, ALBUM_TILE_SIDE
 from palette import CORAL, GOLD, GROUT, INK, PAPER, SAND, STONE, WHITE, mix
 from svg import circle, clipped, document, rect
 
@@ -7,18 +8,18 @@ from . import symbols
 from .mosaic import rings, tile
 from .symbols import outlined, solid
 
-ALBUM_SIZE, ALBUM_RADIUS = 136, 24
+ALBUM_RADIUS = 24
 MARK_SIZE = 40  # the two marks lie 40 apart on a short screen
 
 
 def _locked_album():
     """A place in the wall whose tiles are still unglazed."""
-    middle = ALBUM_SIZE / 2
-    outline = rect(2, 2, ALBUM_SIZE - 4, ALBUM_SIZE - 4, SAND, ALBUM_RADIUS)
-    tiles = rings(middle, middle, range(42, 100, 14), 14,
-                  lambda _, chance: mix(SAND, GROUT, chance.uniform(0.3, 1)))
-    return document(ALBUM_SIZE, ALBUM_SIZE, outline, clipped("album", outline, tiles),
-                    outlined(symbols.LOCK, middle, middle, 40, STONE))
+    (width, height), side = ALBUM_TILE, ALBUM_TILE_SIDE
+    x, y = width / 2, height - 2 - side / 2
+    outline = rect(x - side / 2, y - side / 2, side, side, SAND, ALBUM_RADIUS)
+    tiles = rings(x, y, range(40, 90, 14), 14, lambda _, chance: mix(SAND, GROUT, chance.uniform(0.3, 1)))
+    return document(width, height, outline, clipped("album", outline, tiles),
+                    outlined(symbols.LOCK, x, y, 40, STONE))
 
 
 def _mark(colour, symbol, symbol_colour):
