@@ -29,4 +29,6 @@ foreach(weight Regular Bold)
   file(CREATE_LINK ${FONT_${weight}} ${ASSETS_DIR}/fonts/NotoSansCJK-${weight}.ttc SYMBOLIC)
 endforeach()
 
+configure_file(${PROJECT_SOURCE_DIR}/config/release.json ${ASSETS_DIR}/release.json COPYONLY)
+
 add_custom_target(assets ALL DEPENDS ${asset_outputs})

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "game/support/JavaSide.h"
+#include "services/ReleaseConfig.h"
+#include "support/Driver.h"
+
+namespace testing_support {
+
+/// A driver that knows the game. Change `config`, `host` and the Java side first, then start in one of
+/// three ways; each quits what is running and keeps the save.
+///
+/// - `startStage()`: an empty scene. Services come into being as they are used.
+/// - `startGame()`: the same with "artworks" searched and `Game` set up.
+/// - `launchGame()`: the real application, showing its splash.
+class GameFixture : public Driver {
+public:
+    /// Puts the shipped configuration in force.
+    GameFixture();
+    ~GameFixture() override;
+
+    tessaroune::ReleaseConfig& config;
+
+    engine::Scene& startGame();
+    void launchGame();
+
+    /// The real Java side, attached by the first call with `config` and the host's frame as they are
+    /// then. A test that never calls this plays without one, on the neutral results.
+    JavaSide& java();
+
+private:
+    std::unique_ptr<JavaSide> java_;
+};
+
+}  // namespace testing_support
