@@ -1,0 +1,142 @@
+#include "engine/text/TextLayout.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+
+#include <span>
+#include <string>
+
+#include "engine/core/Utf8.h"
+#include "engine/text/Handle.h"
+
+namespace engine {
+namespace {
+
+/// A line that fits exactly must not be lost to rounding.
+constexpr float widthTolerance = 0.01F;
+constexpr char32_t zeroWidthSpace = 0x200B;
+
+bool isBlank(char32_t character) {
+    return character == zeroWidthSpace || u_isWhitespace(static_cast<UChar32>(character));
+}
+
+bool isClosingMark(char32_t character) {
+    const int kind = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK);
+    return kind == U_LB_CLOSE_PUNCTUATION || kind == U_LB_CLOSE_PARENTHESIS || kind == U_LB_EXCLAMATION ||
+           kind == U_LB_INFIX_NUMERIC;
+}
+
+/// For each character, whether a line may start with it.
+std::vector<bool> breakOpportunities(std::u32string_view text) {
+    const std::string bytes = encodeUtf8(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const Handle<UText, utext_close> source(
+        utext_openUTF8(nullptr, bytes.data(), std::ssize(bytes), &status));
+    // The strict rules also keep small kana and the long-vowel mark off the start of a line.
+    const Handle<UBreakIterator, ubrk_close> breaks(ubrk_open(UBRK_LINE, "@lb=strict", nullptr, 0, &status));
+    ubrk_setUText(breaks.get(), source.get(), &status);
+    if (U_FAILURE(status)) return std::vector<bool>(text.size());
+
+    std::vector<bool> allowed;
+    int next = ubrk_first(breaks.get());
+    for (int offset = 0; offset < std::ssize(bytes); ++offset) {
+        const bool continuesCharacter = (static_cast<unsigned char>(bytes[offset]) & 0xC0U) == 0x80U;
+        if (!continuesCharacter) allowed.push_back(offset == next);
+        if (offset == next) next = ubrk_next(breaks.get());
+    }
+    return allowed;
+}
+
+/// The text between two line feeds.
+class Paragraph {
+public:
+    Paragraph(std::u32string_view text, std::size_t firstLetter, const Font& font, float fontSize)
+        : text_(text), firstLetter_(firstLetter), fontSize_(fontSize), glyphs_(font.shape(text)) {}
+
+    void addLinesTo(TextLayout& layout, float maxWidth) {
+        std::size_t start = 0;
+        do {
+            const std::size_t end = maxWidth > 0 ? endOfLine(start, maxWidth) : glyphs_.size();
+            addLine(layout, std::span(glyphs_).subspan(start, end - start));
+            start = end;
+        } while (start < glyphs_.size());
+    }
+
+private:
+    char32_t characterOf(std::size_t glyph) const { return text_[glyphs_[glyph].letter]; }
+    bool startsLetter(std::size_t glyph) const { return glyphs_[glyph].letter != glyphs_[glyph - 1].letter; }
+
+    /// The first glyph that sticks out. Blanks may, and so may a line's first letter.
+    std::size_t firstOverflow(std::size_t start, float maxWidth) const {
+        float width = 0;
+        for (std::size_t glyph = start; glyph < glyphs_.size(); ++glyph) {
+            width += glyphs_[glyph].advance * fontSize_;
+            const bool mayStickOut =
+                glyphs_[glyph].letter == glyphs_[start].letter || isBlank(characterOf(glyph));
+            if (width > maxWidth + widthTolerance && !mayStickOut) return glyph;
+        }
+        return glyphs_.size();
+    }
+
+    std::size_t endOfLine(std::size_t start, float maxWidth) {
+        const std::size_t overflow = firstOverflow(start, maxWidth);
+        if (overflow == glyphs_.size()) return overflow;
+        if (mayStartLine_.empty()) mayStartLine_ = breakOpportunities(text_);
+
+        for (std::size_t glyph = overflow; glyph > start; --glyph) {
+            if (startsLetter(glyph) && mayStartLine_[glyphs_[glyph].letter]) return glyph;
+        }
+        // A word longer than the line breaks between any two letters.
+        for (std::size_t glyph = overflow; glyph > start; --glyph) {
+            const char32_t character = characterOf(glyph);
+            if (startsLetter(glyph) && !isClosingMark(character) && !isBlank(character)) return glyph;
+        }
+        return overflow;
+    }
+
+    void addLine(TextLayout& layout, std::span<const ShapedGlyph> glyphs) const {
+        TextLayout::Line& line = layout.lines.emplace_back();
+        line.firstLetter = firstLetter_ + (glyphs.empty() ? 0 : glyphs.front().letter);
+        line.glyphs.reserve(glyphs.size());
+        float x = 0;
+        for (const ShapedGlyph& glyph : glyphs) {
+            const float advance = glyph.advance * fontSize_;
+            const auto letter = static_cast<std::uint32_t>(firstLetter_ + glyph.letter);
+            line.glyphs.push_back(
+                {glyph.font, glyph.id, letter, Point{x, 0} + glyph.offset * fontSize_, advance});
+            x += advance;
+            if (!isBlank(text_[glyph.letter])) line.width = x;
+            if (glyph.id == 0 || text_[glyph.letter] == replacementCharacter) layout.hasMissingGlyphs = true;
+        }
+        layout.width = std::max(layout.width, line.width);
+    }
+
+    std::u32string_view text_;
+    std::size_t firstLetter_;
+    float fontSize_;
+    std::vector<ShapedGlyph> glyphs_;
+    std::vector<bool> mayStartLine_;  ///< Found only for a paragraph that has to be broken.
+};
+
+}  // namespace
+
+TextLayout layOutText(std::string_view text, std::shared_ptr<const Font> font, float fontSize,
+                      float maxWidth) {
+    std::u32string letters = decodeUtf8Leniently(text);
+    std::ranges::replace(letters, U'\t', U' ');
+    std::ranges::replace(letters, U'\r', zeroWidthSpace);
+
+    TextLayout layout;
+    layout.font = std::move(font);
+    layout.letterCount = letters.size();
+    for (std::size_t start = 0; !letters.empty() && start <= letters.size();) {
+        const std::size_t end = std::min(letters.find(U'\n', start), letters.size());
+        Paragraph(std::u32string_view(letters).substr(start, end - start), start, *layout.font, fontSize)
+            .addLinesTo(layout, maxWidth);
+        start = end + 1;
+    }
+    return layout;
+}
+
+}  // namespace engine

@@ -1,0 +1,242 @@
+#include "engine/ui/EditBox.h"
+
+#include <utility>
+
+#include "engine/core/Utf8.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace engine {
+namespace {
+
+constexpr float sidePadding = 16;
+constexpr float markThickness = 2;
+constexpr float defaultFontSize = 20;
+constexpr Color defaultPlaceholderColor{166, 166, 166};
+constexpr const char* confirmationTimer = "confirmation";
+
+/// What one line can hold of typed or pasted text: no line breaks or other control characters.
+std::u32string printable(const std::string& text) {
+    std::u32string characters = decodeUtf8Leniently(text);
+    std::erase_if(characters, [](char32_t character) {
+        return character < U' ' || (character >= 0x7F && character <= 0x9F) || character == 0x2028 ||
+               character == 0x2029 || character == replacementCharacter;
+    });
+    return characters;
+}
+
+/// A rectangle in the node's colour.
+class Mark : public Node {
+public:
+    void cover(Rect area) {
+        setPosition({area.x, area.y});
+        setContentSize({area.width, area.height});
+    }
+
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override {
+        canvas.fill(toWorld.apply(Rect{0, 0, width(), height()}), tint());
+    }
+};
+
+std::shared_ptr<Label> lineLabel(Color color) {
+    auto label = std::make_shared<Label>("", "", defaultFontSize);
+    label->setAnchor(anchor::left);
+    label->setColor(color);
+    return label;
+}
+
+}  // namespace
+
+/// The window in which the text slides along with its caret.
+class EditBox::Field : public Node {
+public:
+    const std::shared_ptr<Label> label = lineLabel(white);
+
+    Field() {
+        setClipsChildren(true);
+        addPart(label);
+        addPart(underline_);
+        addPart(caret_);
+    }
+
+    /// The `composed` letters before the caret are underlined.
+    void show(const std::u32string& characters, std::optional<std::size_t> caret, std::size_t composed) {
+        label->setText(encodeUtf8(characters));
+        const float caretX = caret ? label->letterBounds(*caret).x : 0;
+        const float left = std::min(0.0F, width() - markThickness - caretX);
+        label->setPosition({left, height() / 2});
+
+        const float markHeight = label->fontSize() * 1.2F;
+        const float bottom = (height() - markHeight) / 2 - markThickness / 2;
+        const float composedX = caret ? label->letterBounds(*caret - composed).x : 0;
+        caret_->cover({left + caretX, bottom, markThickness, markHeight});
+        underline_->cover({left + composedX, bottom - markThickness, caretX - composedX, markThickness});
+        caret_->setVisible(caret.has_value());
+        underline_->setVisible(composed > 0);
+        caret_->setColor(label->color());
+        underline_->setColor(label->color());
+    }
+
+    /// The gap between letters that is nearest to a point of the world.
+    std::size_t gapAt(Point world) const {
+        const float x = label->toLocal(world).x;
+        std::size_t gap = 0;
+        while (gap < label->letterCount() && label->letterBounds(gap).center().x < x) ++gap;
+        return gap;
+    }
+
+private:
+    std::shared_ptr<Mark> underline_ = std::make_shared<Mark>();
+    std::shared_ptr<Mark> caret_ = std::make_shared<Mark>();
+};
+
+EditBox::EditBox(Size size, const std::string& background)
+    : background_(std::make_shared<NineSliceSprite>(background)),
+      field_(std::make_shared<Field>()),
+      placeholder_(lineLabel(defaultPlaceholderColor)) {
+    background_->setAnchor(anchor::bottomLeft);
+    addPart(background_);
+    addPart(field_);
+    field_->addChild(placeholder_, -1);
+    EditBox::setContentSize(size);
+
+    setTouchEnabled(true);
+    setClickListener([this](Widget&) { beginEditing(); });
+    field_->addTouchListener({.began = [this](const Touch& touch) {
+        if (!containsPoint(touch.location)) {
+            endEditing();
+        } else if (composition_.empty()) {
+            caret_ = field_->gapAt(touch.location);
+            refresh();
+        }
+        return false;
+    }});
+}
+
+void EditBox::setContentSize(Size size) {
+    Widget::setContentSize(size);
+    background_->setContentSize(size);
+    field_->setPosition({sidePadding, 0});
+    field_->setContentSize({std::max(size.width - 2 * sidePadding, 0.0F), size.height});
+    placeholder_->setPosition({2 * markThickness, size.height / 2});
+    refresh();
+}
+
+std::string EditBox::text() const {
+    return encodeUtf8(std::u32string(characters_).insert(caret_, fitting(composition_)));
+}
+
+void EditBox::setText(const std::string& text) {
+    characters_.clear();
+    composition_.clear();
+    caret_ = 0;
+    insert(printable(text));
+    refresh();
+}
+
+void EditBox::setFont(const std::string& font, float size) {
+    field_->label->setFont(font, size);
+    refresh();
+}
+
+void EditBox::setTextColor(Color color) {
+    field_->label->setTextColor(color);
+    refresh();
+}
+
+void EditBox::setPlaceholder(const std::string& text) {
+    placeholder_->setText(text);
+}
+
+void EditBox::setPlaceholderFont(const std::string& font, float size) {
+    placeholder_->setFont(font, size);
+}
+
+void EditBox::setPlaceholderColor(Color color) {
+    placeholder_->setTextColor(color);
+}
+
+void EditBox::setMaxLength(std::size_t characters) {
+    maxLength_ = characters;
+    setText(text());
+}
+
+void EditBox::beginEditing() {
+    if (editing_) return;
+    director().setTextFocus(shared_from_this());
+    editing_ = true;
+    refresh();
+}
+
+void EditBox::endEditing() {
+    if (editing_) director().setTextFocus(nullptr);
+}
+
+void EditBox::onTextFocusLost() {
+    editing_ = false;
+    confirmComposition();
+    refresh();
+}
+
+void EditBox::onExit() {
+    endEditing();
+    Widget::onExit();
+}
+
+void EditBox::onTextEvent(const TextEvent& event) {
+    using Kind = TextEvent::Kind;
+    const bool wasComposing = !composition_.empty();
+    if (event.kind == Kind::compose) {
+        composition_ = printable(event.text);
+    } else if (event.kind == Kind::insert) {
+        composition_.clear();
+        insert(printable(event.text));
+    } else if (!wasComposing) {
+        // While there is a composition the keys are the input method's.
+        pressKey(event.kind);
+    }
+    if (wasComposing && composition_.empty()) {
+        // Some input methods send the Enter that ended a composition after its text.
+        justConfirmed_ = true;
+        schedule(confirmationTimer, [this](float) { justConfirmed_ = false; }, {.repeats = 0});
+    }
+    refresh();
+}
+
+void EditBox::pressKey(TextEvent::Kind key) {
+    using Kind = TextEvent::Kind;
+    if (key == Kind::backspace && caret_ > 0) characters_.erase(--caret_, 1);
+    if (key == Kind::erase) characters_.erase(caret_, 1);
+    if (key == Kind::left && caret_ > 0) --caret_;
+    if (key == Kind::right && caret_ < characters_.size()) ++caret_;
+    if (key == Kind::home) caret_ = 0;
+    if (key == Kind::end) caret_ = characters_.size();
+    if (key == Kind::enter && !justConfirmed_) endEditing();
+}
+
+std::u32string EditBox::fitting(const std::u32string& characters) const {
+    return characters.substr(0, maxLength_ - std::min(maxLength_, characters_.size()));
+}
+
+void EditBox::insert(const std::u32string& characters) {
+    const std::u32string taken = fitting(characters);
+    characters_.insert(caret_, taken);
+    caret_ += taken.size();
+}
+
+void EditBox::confirmComposition() {
+    insert(std::exchange(composition_, {}));
+}
+
+void EditBox::refresh() {
+    // A composition is shown whole: what is typed for a name is often longer than the name.
+    const std::u32string shown = std::u32string(characters_).insert(caret_, composition_);
+    const auto caret = editing_ ? std::optional(caret_ + composition_.size()) : std::nullopt;
+    field_->show(shown, caret, composition_.size());
+    placeholder_->setVisible(shown.empty());
+}
+
+}  // namespace engine
