@@ -19,6 +19,7 @@ struct Image {
     Image(int columns, int rows, Color fill = {0, 0, 0, 0})
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
 
+    Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Current.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/FolderLock.h"
 
 namespace engine {
 
@@ -17,10 +19,10 @@ namespace engine {
 /// or life-cycle call as one durable transaction, so a kill leaves the state before or after a step.
 class KeyValueStore : public Current<KeyValueStore> {
 public:
-    /// Throws `std::runtime_error` when another copy of the game uses the folder, or when the folder
-    /// cannot be made.
+    /// A file that is no readable database is moved aside, and the player is told where it is. Throws
+    /// `std::runtime_error` when another copy of the game uses the folder, or when the folder or a save
+    /// in it cannot be reached.
     explicit KeyValueStore(const std::filesystem::path& folder);
-    ~KeyValueStore();
 
     /// A missing entry, or one that does not hold the type, reads as the fallback.
     std::string getString(std::string_view key, const std::string& fallback = {}) const;
@@ -36,24 +38,22 @@ public:
     void flush();
 
     /// Writes what has been flushed. After a failure the player is told once, the entries stay in
-    /// memory, and a later call tries again.
+    /// memory, and they are tried again once a second.
     void commit();
 
+    /// The same, without waiting for the next second.
+    void commitBeforeClosing();
+
 private:
-    class Database;
-    class FolderLock;
+    void moveAside();
 
-    void open();
-    void moveAside(const std::string& reason);
-    void reportFailure(const std::string& reason);
-
+    FolderLock lock_;
     std::filesystem::path file_;
-    std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<Database> database_;
-    std::map<std::string, std::string, std::less<>> entries_;
-    std::set<std::string> unflushed_;
-    std::map<std::string, std::string> uncommitted_;
-    bool failing_ = false;
+    Entries entries_;
+    Entries unflushed_;
+    Entries uncommitted_;
+    std::optional<std::int64_t> failedAt_;
 };
 
 inline KeyValueStore& store() {

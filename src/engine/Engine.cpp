@@ -1,0 +1,53 @@
+#include "engine/Engine.h"
+
+namespace engine {
+
+Engine::Engine(Host& host, const Folders& folders)
+    : runtime_(host), files_(folders.assets, folders.data), store_(folders.data) {}
+
+Engine::~Engine() {
+    director_.end();
+    application_.reset();
+    runtime_.shutDown();
+    store_.commitBeforeClosing();
+}
+
+bool Engine::launch(std::unique_ptr<Application> application) {
+    application_ = std::move(application);
+    director_.setSurfaceFormat(application_->surfaceFormat());
+    const bool launched = application_->onLaunched();
+    store_.commit();
+    return launched;
+}
+
+void Engine::enterBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    director_.cancelTouches();
+    if (application_) application_->onEnteredBackground();
+    store_.commit();
+}
+
+void Engine::enterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    if (application_) application_->onEnteringForeground();
+    store_.commit();
+    director_.requestRedraw();
+}
+
+void Engine::step(float dt) {
+    runtime_.runPostedWork();
+    if (director_.isAnimating()) {
+        runtime_.scheduler.advance(dt);
+        director_.advance(dt);
+    }
+    store_.commit();
+}
+
+void Engine::frame(float dt) {
+    step(dt);
+    director_.draw();
+}
+
+}  // namespace engine

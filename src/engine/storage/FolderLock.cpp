@@ -1,0 +1,32 @@
+#include "engine/storage/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace engine {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    create_directories(folder, error);
+    if (!error) {
+        descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor_ < 0) error.assign(errno, std::generic_category());
+    }
+    if (error)
+        throw std::runtime_error("cannot use the data folder " + folder.string() + ": " + error.message());
+
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor_);
+        throw std::runtime_error("another copy of the game is already using " + folder.string());
+    }
+}
+
+FolderLock::~FolderLock() {
+    close(descriptor_);
+}
+
+}  // namespace engine
