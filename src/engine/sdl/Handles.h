@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/core/Geometry.h"
+
 namespace engine::sdl {
 
 struct Release {
@@ -21,5 +23,10 @@ using Handle = std::unique_ptr<T, Release>;
 /// The layout of `Color` in memory.
 inline constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_RGBA32;
 inline constexpr int bytesPerPixel = 4;
+
+inline SDL_Rect rounded(Rect rect) {
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {whole(rect.x), whole(rect.y), whole(rect.width), whole(rect.height)};
+}
 
 }  // namespace engine::sdl

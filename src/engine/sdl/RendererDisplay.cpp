@@ -13,11 +13,6 @@ struct RendererTexture : Texture {
     bool opaque = false;
 };
 
-SDL_Rect rounded(Rect rect) {
-    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {whole(rect.x), whole(rect.y), whole(rect.width), whole(rect.height)};
-}
-
 }  // namespace
 
 RendererDisplay::RendererDisplay(Size frameSize, Handle<SDL_Renderer> renderer, Handle<SDL_Surface> surface)
