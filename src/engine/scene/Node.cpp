@@ -14,14 +14,14 @@ Node::~Node() {
 }
 
 void Node::addChild(std::shared_ptr<Node> child, int zOrder) {
-    attach(std::move(child), zOrder, false);
+    attach(child, zOrder, false);
 }
 
-void Node::addPart(std::shared_ptr<Node> part, int zOrder) {
-    attach(std::move(part), zOrder, true);
+void Node::addPart(const std::shared_ptr<Node>& part, int zOrder) {
+    attach(part, zOrder, true);
 }
 
-void Node::attach(std::shared_ptr<Node> child, int zOrder, bool isPart) {
+void Node::attach(const std::shared_ptr<Node>& child, int zOrder, bool isPart) {
     child->removeFromParent();
     child->parent_ = this;
     child->zOrder_ = zOrder;

@@ -133,14 +133,14 @@ protected:
     void setClipsChildren(bool clips);
 
     /// Adds a child that belongs to the node's own make-up: `removeAllChildren` leaves it.
-    void addPart(std::shared_ptr<Node> part, int zOrder = 0);
+    void addPart(const std::shared_ptr<Node>& part, int zOrder = 0);
 
 private:
     friend class Director;
     friend class TouchDispatcher;
     struct RunningAction;
 
-    void attach(std::shared_ptr<Node> child, int zOrder, bool isPart);
+    void attach(const std::shared_ptr<Node>& child, int zOrder, bool isPart);
     void enter();
     void exit();
     void visit(Canvas& canvas, const Transform& parentToWorld);
