@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "support/Driver.h"
+
+namespace testing_support {
+
+inline constexpr engine::Color red{255, 0, 0};
+inline constexpr engine::Color green{0, 255, 0};
+inline constexpr engine::Color blue{0, 0, 255};
+
+/// An empty 400 x 600 scene, with the pictures "red.png", "green.png" and "blue.png" of 100 x 100 and
+/// "dot.png" of 1 x 1.
+class Stage : public testing::Test, public Driver {
+protected:
+    Stage() {
+        host.frameSize = {400, 600};
+        assets = pictures_.path();
+        engine::savePng({100, 100, red}, assets / "red.png");
+        engine::savePng({100, 100, green}, assets / "green.png");
+        engine::savePng({100, 100, blue}, assets / "blue.png");
+        engine::savePng({1, 1, engine::white}, assets / "dot.png");
+        startStage();
+    }
+    ~Stage() override { quit(); }
+
+    static engine::Scene& scene() { return *engine::director().runningScene(); }
+
+    template <class T, class... Arguments>
+    static std::shared_ptr<T> add(engine::Node& parent, engine::Point at, Arguments... arguments) {
+        auto node = std::make_shared<T>(arguments...);
+        node->setPosition(at);
+        parent.addChild(node);
+        return node;
+    }
+
+    /// A 100 x 100 button that notes its clicks in `events`.
+    std::shared_ptr<engine::Button> addButton(engine::Node& parent, engine::Point at,
+                                              const std::string& name) {
+        auto button = add<engine::Button>(parent, at, "red.png", "green.png");
+        button->setClickListener([this, name](engine::Widget&) { events.push_back(name); });
+        return button;
+    }
+
+    engine::Action note(const std::string& event) {
+        return engine::act::call([this, event] { events.push_back(event); });
+    }
+
+    engine::Color colorAt(int x, int y) {
+        const engine::Image image = screenshot();
+        return image.at(x, image.height - 1 - y);
+    }
+
+    std::vector<std::string> events;
+
+private:
+    TempFolder pictures_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include "engine/core/Strings.h"
+#include "support/Driver.h"
+#include "support/FullDisk.h"
+
+namespace testing_support {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StoreTest : public testing::Test, public Driver {
+protected:
+    StoreTest() { startStage(); }
+
+    /// What another program finds in the file right now.
+    Entries onDisk() const { return exists(file) ? Database(file).readAll() : Entries{}; }
+
+    static void save(const std::string& key, const std::string& value) {
+        store().setString(key, value);
+        store().flush();
+    }
+
+    std::filesystem::path file = dataFolder.path() / "settings.db";
+};
+
+TEST_F(StoreTest, WhatAFrameFlushesIsCommittedTogetherAtItsEnd) {
+    save("a", "1");
+    director().runningScene()->runAction(act::call([this] {
+        save("b", "2");
+        store().setString("not flushed", "3");
+        EXPECT_THAT(onDisk(), IsEmpty());
+    }));
+    frame();
+    EXPECT_EQ(onDisk(), (Entries{{"a", "1"}, {"b", "2"}}));
+}
+
+TEST_F(StoreTest, TypedValuesSurviveARelaunch) {
+    const std::string awkward("'); DROP TABLE entries; \0 \xFF", 27);
+    store().setBool("bool", false);
+    store().setInt("int", -7);
+    store().setFloat("float", 0.1F);
+    save(awkward, awkward);
+    startEngine();
+
+    EXPECT_FALSE(store().getBool("bool", true));
+    EXPECT_EQ(store().getInt("int", 0), -7);
+    EXPECT_EQ(store().getFloat("float", 0), 0.1F);
+    EXPECT_EQ(store().getString(awkward), awkward);
+    EXPECT_EQ(store().getInt(awkward, 5), 5);
+}
+
+TEST_F(StoreTest, ReadsASaveThatAnotherProgramWrote) {
+    quit();
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_exec(other,
+                 "PRAGMA journal_mode = WAL; CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                 "INSERT INTO entries VALUES ('name', 'Kai')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    startEngine();
+    EXPECT_EQ(store().getString("name"), "Kai");
+}
+
+TEST_F(StoreTest, AFailedCommitIsToldOnceKeptAndRetried) {
+    save("a", "old");
+    frame();
+    {
+        const FullDisk full;
+        save("a", "new");
+        wait(3s);
+        save("b", "new");
+        wait(3s);
+    }
+    EXPECT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(store().getString("a"), "new");
+    EXPECT_EQ(onDisk(), (Entries{{"a", "old"}}));
+
+    wait(2s);
+    EXPECT_EQ(onDisk(), (Entries{{"a", "new"}, {"b", "new"}}));
+}
+
+TEST_F(StoreTest, ASaveIsReadOnAFullDisk) {
+    save("a", "kept");
+    quit();
+    {
+        const FullDisk full;
+        startEngine();
+    }
+    EXPECT_EQ(store().getString("a"), "kept");
+    EXPECT_THAT(host.messages, IsEmpty());
+}
+
+TEST_F(StoreTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
+    for (int i = 0; i < 500; ++i) save(format("key %d", i), std::string(50, 'x'));
+    quit();
+    const std::string whole = readFile(file).value_or("");
+    const std::vector<std::string> damages{"This is not a database, but somebody's diary.",
+                                           whole.substr(0, whole.size() / 2)};
+    for (const std::string& damaged : damages) {
+        dataFolder.write("settings.db", damaged);
+        startEngine();
+        EXPECT_EQ(store().getString("key 1"), "");
+        save("fresh", "1");
+        quit();
+        EXPECT_EQ(onDisk(), (Entries{{"fresh", "1"}}));
+    }
+
+    ASSERT_EQ(host.messages.size(), damages.size());
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        const std::string aside = format("%s.damaged-%zu", file.c_str(), i + 1);
+        EXPECT_THAT(host.messages[i].text, HasSubstr(aside));
+        EXPECT_EQ(readFile(aside), damages[i]);
+    }
+}
+
+}  // namespace
+}  // namespace testing_support
