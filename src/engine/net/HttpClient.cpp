@@ -1,0 +1,113 @@
+#include "engine/net/HttpClient.h"
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Strings.h"
+#include "engine/net/Transfer.h"
+#include "engine/net/Url.h"
+
+namespace engine {
+namespace {
+
+constexpr long connectionsPerHost = 6;
+
+/// A new request, the end and libcurl's own deadlines each cut the wait short.
+constexpr int idleMilliseconds = 3'600'000;
+
+CURLM* createMulti() {
+    // Never undone: an abandoned name look-up may still be running when the process ends.
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* const multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
+    return multi;
+}
+
+}  // namespace
+
+/// The thread on which all transfers run side by side.
+class HttpClient::Worker {
+public:
+    Worker() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+    ~Worker() {
+        thread_.request_stop();
+        curl_multi_wakeup(multi_.get());
+        thread_.join();
+        for (const auto& [handle, transfer] : running_) curl_multi_remove_handle(multi_.get(), handle);
+    }
+
+    void add(std::unique_ptr<Transfer> transfer) {
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back(std::move(transfer));
+        curl_multi_wakeup(multi_.get());
+    }
+
+private:
+    void run(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            startWaiting();
+            int active = 0;
+            curl_multi_perform(multi_.get(), &active);
+            finishDone();
+            curl_multi_poll(multi_.get(), nullptr, 0, idleMilliseconds, nullptr);
+        }
+    }
+
+    void startWaiting() {
+        const std::lock_guard lock(mutex_);
+        for (auto& transfer : waiting_) {
+            CURL* const handle = transfer->handle();
+            if (curl_multi_add_handle(multi_.get(), handle) == CURLM_OK) {
+                running_.emplace(handle, std::move(transfer));
+            } else {
+                transfer->finish(CURLE_FAILED_INIT);
+            }
+        }
+        waiting_.clear();
+    }
+
+    void finishDone() {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+            CURL* const handle = message->easy_handle;
+            running_.at(handle)->finish(message->data.result);
+            curl_multi_remove_handle(multi_.get(), handle);
+            running_.erase(handle);
+        }
+    }
+
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{createMulti(), curl_multi_cleanup};
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Transfer>> waiting_;
+    std::map<CURL*, std::unique_ptr<Transfer>> running_;
+    std::jthread thread_;
+};
+
+HttpClient::HttpClient() = default;
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(HttpRequest request, Completion completion) {
+    ++pendingCount_;
+    Completion complete = lifetime_.guard([this, completion = std::move(completion)](const HttpResponse& response) {
+        --pendingCount_;
+        completion(response);
+    });
+
+    if (!Url::parse(request.url)) {
+        HttpResponse refusal;
+        refusal.error = "not an http or https address";
+        refusal.tag = request.tag;
+        post([complete, refusal] { complete(refusal); });
+        return;
+    }
+    if (!worker_) worker_ = std::make_unique<Worker>();
+    worker_->add(std::make_unique<Transfer>(std::move(request), caFile_, std::move(complete)));
+}
+
+std::string basicAuthorization(const std::string& credential) {
+    return "Authorization: Basic " + encodeBase64(credential);
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/net/Url.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "engine/core/Strings.h"
+
+namespace engine {
+namespace {
+
+using Parser = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+bool isControl(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
+
+bool isAlphanumeric(unsigned char byte) {
+    return byte < 0x80 && std::isalnum(byte) != 0;
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return lower;
+}
+
+std::string escape(std::string_view text, bool (*needsEscape)(unsigned char)) {
+    std::string escaped;
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        escaped += needsEscape(byte) ? format("%%%02X", byte) : std::string(1, letter);
+    }
+    return escaped;
+}
+
+/// On a parser that already holds an address, a relative one is taken from there.
+bool moveTo(const Parser& parser, const std::string& address) {
+    return parser && curl_url_set(parser.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
+}
+
+std::string partOf(const Parser& parser, CURLUPart part) {
+    char* text = nullptr;
+    curl_url_get(parser.get(), part, &text, 0);
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    return text ? text : "";
+}
+
+bool hasScheme(std::string_view link) {
+    const auto end = link.find_first_of(":/?#");
+    return end != std::string_view::npos && end > 0 && link[end] == ':';
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n\f";
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(blanks) + 1);
+}
+
+}  // namespace
+
+std::optional<Url> Url::parse(const std::string& address) {
+    // Browsers read a backslash as a slash, and so would see another host in "http://a.test\@b.test".
+    if (std::ranges::any_of(address, [](unsigned char byte) { return isControl(byte) || byte == '\\'; })) {
+        return std::nullopt;
+    }
+    const Parser parser(curl_url(), curl_url_cleanup);
+    if (!moveTo(parser, address)) return std::nullopt;
+
+    Url url{lowerCase(partOf(parser, CURLUPART_SCHEME)), lowerCase(partOf(parser, CURLUPART_HOST))};
+    if (url.scheme != "http" && url.scheme != "https") return std::nullopt;
+    return url;
+}
+
+bool Url::isWithin(std::string_view domain) const {
+    const std::string wanted = lowerCase(domain);
+    return !wanted.empty() && (host == wanted || host.ends_with("." + wanted));
+}
+
+std::string resolveUrl(const std::string& base, const std::string& link) {
+    std::string target = escape(trimmed(link), [](unsigned char byte) { return byte <= ' ' || byte >= 0x7F; });
+    if (hasScheme(target)) return target;
+    if (target.empty() || target.starts_with('#')) return base.substr(0, base.find('#')) + target;
+
+    const Parser parser(curl_url(), curl_url_cleanup);
+    return moveTo(parser, base) && moveTo(parser, target) ? partOf(parser, CURLUPART_URL) : "";
+}
+
+std::string escapeFormValue(std::string_view value) {
+    return escape(value, [](unsigned char byte) {
+        return isControl(byte) || byte == '&' || byte == '=' || byte == '+' || byte == '%';
+    });
+}
+
+std::string escapeQueryValue(std::string_view value) {
+    return escape(value, [](unsigned char byte) {
+        return !isAlphanumeric(byte) && byte != '-' && byte != '.' && byte != '_' && byte != '~';
+    });
+}
+
+}  // namespace engine
