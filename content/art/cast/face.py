@@ -18,9 +18,9 @@ TAN = "#e5b088"
 BROWN = "#b67c57"
 
 # The right half of a face, from the temple to the chin
-ROUND = "99,-10 96,40 77,82 36,110 0,118"
-OVAL = "97,-10 92,40 71,84 28,116 0,124"
-HEART = "98,-10 93,36 67,80 23,113 0,121"
+ROUND = "99,-10 95,38 73,79 30,109 0,118"
+OVAL = "97,-10 90,38 66,82 22,116 0,124"
+HEART = "98,-10 92,36 63,79 19,113 0,120"
 SLENDER = "95,-10 90,44 69,92 25,128 0,135"
 BOYISH = "98,-10 95,44 76,90 29,122 0,128"
 ANGULAR = "98,-10 95,46 82,90 32,132 0,138"
@@ -62,7 +62,6 @@ OPEN_MOUTHS = {
     "laugh": "-27,-7* 0,-4 27,-7* 17,15 0,23 -17,15",
     "grin": "-32,-8* 0,-3 32,-9* 19,11 0,16 -19,11",
     "sly": "-24,-1* 4,-2 32,-12* 20,8 2,14 -14,9",
-    "oh": "-9,1 0,-2 9,1 6,10 -6,10",
 }
 
 
@@ -139,7 +138,7 @@ def _mouth(face, mood):
                 fill(ribbon(CLOSED_MOUTHS[mood.mouth], 1.6, 3.2, 2.4, 3.2, 1.6), colour),
                 stroke("-8,14 0,15.5 8,14", skin_shadow(face.skin), 3.5)]
     opening = path(OPEN_MOUTHS[mood.mouth])
-    teeth = {"grin": 17, "sly": 16, "oh": 0}.get(mood.mouth, 10)
+    teeth = {"grin": 17, "sly": 16}.get(mood.mouth, 10)
     return [face.lips and line(opening, face.lips, 6, 0.6), fill(opening, MOUTH),
             inside(opening, fill(oval(0, 20, 17, 11), TONGUE), fill(oval(0, -8, 40, teeth), WHITE)),
             line(opening, colour, 2)]

@@ -23,10 +23,10 @@ class Build(NamedTuple):
 
 
 WOMAN = Build("0,160* 42,160* 90,194 150,221* 136,310 148,390 132,480 116,590 146,700 166,770* 0,782",
-              "0,700* 138,700* 168,820 172,1000 140,1400 120,1900* 24,1900* 14,1300 0,930*",
+              "0,700* 138,700* 168,820 166,1000 124,1400 104,1900* 30,1900* 26,1350 14,1080 0,920*",
               34, (134, 261), (86, 68, 46), 0.96, ("138,410 108,446 66,452", "118,560 92,590 60,604"))
 MAN = Build("0,160* 54,160* 116,200 194,233* 182,340 174,480 158,640 172,800* 0,814",
-            "0,700* 150,700* 174,860 174,1060 152,1450 136,1950* 24,1950* 16,1350 0,980*",
+            "0,700* 150,700* 174,860 174,1060 152,1450 136,1950* 44,1950* 36,1400 0,970*",
             45, (176, 282), (104, 84, 56), 1.14, ("180,370 160,460 124,550", "158,660 120,690 60,716"))
 GIANT = MAN._replace(torso="0,150* 62,150* 136,190 224,229* 212,350 202,490 178,650 186,800* 0,814",
                      neck=56, shoulder=(202, 288), arm=(126, 100, 62), hand=1.26)
@@ -65,7 +65,7 @@ class Arm(NamedTuple):
 
 def hanging(build, side):
     x = build.shoulder[0]
-    return Arm((side * (x + 42), 560), (side * (x + 52), 820), flip=side < 0, bend=side * 8)
+    return Arm((side * (x + 40), 550), (side * (x + 70), 800), hands.CUP, bend=side * 2, flip=side > 0)
 
 
 def on_hip(build, side):
@@ -95,6 +95,13 @@ def _tube(joints, widths, colour, shadow, ink):
     return rear, len(limbs) > 1 and [line(limbs[1][1], ink, 2 * LINE_WIDTH), painted(pieces[1])]
 
 
+def _cuff(end, heading, half, colour):
+    edge = ((-26, -half, True), (-31, 0, False), (-26, half, True), (3, half, True), (-1, 0, False),
+            (3, -half, True))
+    places = [(end + heading * complex(x, y), corner) for x, y, corner in edge]
+    return cel([(z.real, z.imag, corner) for z, corner in places], colour, depth=6)
+
+
 def _arm(look, arm, side):
     """The layers of an arm: behind the torso, before it, and the hand."""
     build, outfit, skin = look.build, look.outfit, look.face.skin
@@ -106,8 +113,8 @@ def _arm(look, arm, side):
     # The sleeve ends on the forearm or on the upper arm
     if length > 0.5:
         start, end = elbow, elbow + (wrist - elbow) * (length * 2 - 1.04)
-        joints, opening = [shoulder, elbow, end], middle + (lower - middle) * (length * 1.6 - 0.8) + ease
-        widths = [upper, middle + ease, opening]
+        joints, opening = [shoulder, elbow, end], middle + (lower - middle) * (length * 2 - 1) + ease
+        widths = [upper, middle + ease * 0.7, opening]
     else:
         start, end = shoulder, shoulder + (elbow - shoulder) * length * 2
         joints, opening = [shoulder, end], upper + ease / 2
@@ -116,8 +123,7 @@ def _arm(look, arm, side):
     bare = _tube([shoulder, elbow, wrist], [upper - 14, middle - 4, lower - 2], skin, skin_shadow(skin),
                  skin_line(skin))
     heading = (end - start) / abs(end - start)
-    cuff = cel(_limb(end - heading * 26, end + heading * 2, (opening + 7, opening + 5))[0],
-               outfit.cuff or cloth, depth=6)
+    cuff = _cuff(end, heading, opening / 2 + 3, outfit.cuff or cloth)
     fold = [elbow + (wrist - elbow) * t + heading * 1j * offset for t, offset in ((0.1, -24), (0.2, 0), (0.22, 22))]
     crease = stroke([(z.real, z.imag) for z in fold], inked(cloth), 3, 0.45)
     rear = [bare[0], sleeve[0], cuff]
@@ -166,8 +172,12 @@ def figure(look, mood=Mood(), *, left=None, right=None, turn=0, tilt=0, behind="
     def tilted(*parts):
         return group(group(parts, at=(0, -100)), at=(0, 108), angle=tilt, scale=1.07)
 
-    return join(behind, tilted(hairs.back(look.hair)), rears, _trunk(look), tilted(_head(look, mood, turn)),
-                fores, held, palms, front)
+    def sloped(*parts):
+        """The shoulders slope against the head, which keeps a pose from looking stiff."""
+        return f'<g transform="skewY({-tilt * 0.4:.1f})">{join(parts)}</g>'
+
+    return join(behind, tilted(hairs.back(look.hair)), sloped(rears, _trunk(look)),
+                tilted(_head(look, mood, turn)), sloped(fores, held, palms), front)
 
 
 def staged(*parts, at, scale=1, lean=0, tint=WHITE, rim=WHITE, rim_from=(-1, -1)):

@@ -36,7 +36,7 @@ def backdrop(*colours, until=HEIGHT):
 # Light and air
 
 def vignette(colour, strength=0.6):
-    return [band(0, 380, (colour, strength * 0.6), (colour, 0)), band(1250, HEIGHT, (colour, 0), (colour, strength))]
+    return band(1200, HEIGHT, (colour, 0), (colour, strength))
 
 
 def rays(x, y, bearings, colour, opacity=0.2, length=1700):
@@ -68,13 +68,17 @@ def orb(x, y, radius, colour, halo):
     return [glow(x, y, radius * 7, halo, 0.85), glow(x, y, radius * 2.2, colour, 1), dot(x, y, radius, colour)]
 
 
-def cloud(x, y, scale, light=WHITE, shadow="#c5d8f0", opacity=1):
-    puffs = ((-170, -12, 44), (-108, -40, 66), (-30, -92, 84), (52, -66, 72), (120, -34, 58), (178, -8, 38),
-             (0, -20, 70))
-    shapes = tuple(oval(*puff) for puff in puffs)
-    body = [[fill(shape, shadow) for shape in shapes],
-            inside(shapes, [dot(px - 10, py - r * 0.3, r * 0.84, light) for px, py, r in puffs[:-1]])]
-    return group(inside(box(-300, -200, 600, 216), body), at=(x, y), scale=scale, opacity=opacity)
+def cloud(x, y, scale, light=WHITE, shadow="#c5d8f0"):
+    """Three banks of puffs, the tallest behind, thinning out towards the base."""
+    banks = []
+    for half, height, shift in ((150, 140, -14), (130, 76, 86), (140, 54, -84)):
+        puffs = [oval(shift + half * t, -height * (1 - t * t) ** 1.4 + k * 16, 17 + k * 17)
+                 for i, (_, _, k) in enumerate(scatter(15, (0, 0, 1, 1), (x, half))) for t in [i / 7 - 1]]
+        body = path([(shift - half, 10, True), (shift, -height), (shift + half, 10, True)])
+        paint = fade(light, light, shadow, (shadow, 0), span=(-height * 1.5, 44))
+        banks.append(inside((*puffs, body, box(shift - half, 0, 2 * half, 44)),
+                            rect(-300, -220, 600, 270, paint)))
+    return group(banks, at=(x, y), scale=scale)
 
 
 def streaks(count, area, colour, length=260, width=22, opacity=0.5):
