@@ -25,6 +25,7 @@ SLENDER = "95,-10 90,44 69,92 25,128 0,135"
 BOYISH = "98,-10 95,44 76,90 29,122 0,128"
 ANGULAR = "98,-10 95,46 82,90 32,132 0,138"
 SQUARE = "102,-10 101,50 91,100 42,136 0,141"
+BEARD_LINE = symmetric("0,70 32,74 54,92 84,66 104,20* 140,20* 140,160* 0,160*")
 
 
 @dataclass(frozen=True)
@@ -37,7 +38,10 @@ class Face:
     lashes: bool = False
     brow: float = 5  # thickness
     lips: str = ""
-    marks: str = ""  # freckles, stubble, a beard: on the skin, under the mouth
+    marks: str = ""  # freckles, a mole, a beard: on the skin, under the mouth
+    stubble: float = 0  # how dark
+    scar: str = ""  # over a brow
+    snaggletooth: bool = False
     glasses: str = ""
 
 
@@ -48,7 +52,7 @@ class Mood:
     lids: float = 0  # 0 wide awake .. 1 shut
     brows: float = 0  # the inner ends: up is tender, down is fierce
     gaze: tuple = (0, 0)
-    blush: float = 0.3
+    blush: float = 0.15
 
 
 CLOSED_MOUTHS = {
@@ -140,7 +144,8 @@ def _mouth(face, mood):
     opening = path(OPEN_MOUTHS[mood.mouth])
     teeth = {"grin": 17, "sly": 16}.get(mood.mouth, 10)
     return [face.lips and line(opening, face.lips, 6, 0.6), fill(opening, MOUTH),
-            inside(opening, fill(oval(0, 20, 17, 11), TONGUE), fill(oval(0, -8, 40, teeth), WHITE)),
+            inside(opening, fill(oval(0, 20, 17, 11), TONGUE), fill(oval(0, -8, 40, teeth), WHITE),
+                   face.snaggletooth and fill("8,0* 20,-2* 14,11*", WHITE)),
             line(opening, colour, 2)]
 
 
@@ -165,6 +170,7 @@ def features(face, mood, turn, hair_shadow):
     return [
         fill(head, shadow),
         inside(head, group(fill(head, face.skin), at=(-8, -2)), hair_shadow, _pair(lambda _: cheek, turn)),
+        face.stubble and inside(head, group(fill(BEARD_LINE, LASH, face.stubble), at=(turn * 20, 0))),
         line(head, skin_line(face.skin)),
         group(face.marks, at=(turn * 16, 0)),
         _pair(lambda side: _eye(face, mood, side), turn),

@@ -160,7 +160,7 @@ def _head(look, mood, turn):
         faces.ears(face, turn),
         faces.features(face, mood, turn, group(hairs.shadow(hair, skin_shadow(face.skin)), at=swing)),
         brows, group(face.glasses, at=(turn * 20, 0)), group(hairs.front(hair), at=swing),
-        group(brows, opacity=0.45), group(hair.worn, at=swing),
+        group(brows, opacity=0.45), group(face.scar, at=(turn * 18, 0)), group(hair.worn, at=swing),
     ]
 
 
@@ -198,6 +198,12 @@ def shirt_collar(colour, build=WOMAN):
     w = build.neck
     return both_sides(flat([(w + 2, 140, True), (w + 26, 176), (w + 30, 232, True), (0, 208, True), (w - 8, 180)],
                            colour))
+
+
+def open_front(colour, *details, gap=60, hem=840):
+    """The two halves of a man's jacket or cardigan, worn open."""
+    half = f"56,158* 116,198 196,232* 186,340 180,480 170,640 184,{hem}* {gap},{hem + 10}* {gap},480 62,300"
+    return both_sides(cel(half, colour, details, depth=14))
 
 
 def buttons(x, heights, colour, radius=7):

@@ -40,6 +40,9 @@ def mass(outline):
     return Lock(path(outline), "")
 
 
+NAPE = mass(symmetric("0,-160 96,-122 110,-10 88,66 62,112 0,116"))
+
+
 def curl(x, y, radius):
     r = radius
     swirl = [(x - r * 0.6, y + r * 0.1), (x - r * 0.2, y + r * 0.62), (x + r * 0.55, y + r * 0.4),
