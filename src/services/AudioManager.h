@@ -110,6 +110,9 @@ private:
         float duration = 0;
         bool uncache = false;
         float elapsed = 0;
+
+        float level() const { return elapsed < duration ? from + (to - from) * elapsed / duration : to; }
+        bool fadesOut() const { return kind == Kind::toStop || kind == Kind::toPause; }
     };
     struct Channel {
         std::string name;
@@ -118,10 +121,13 @@ private:
 
     SmartAudioInfo entryOf(AudioType type, const std::string& name) const;
 
-    void playBgmPreloadCallback(const std::string& name, const std::string& file);
+    /// Plays a preloaded file, with the timers that repeat its entry's loop.
+    engine::SoundId start(const std::string& file, const SmartAudioInfo& entry, float level);
+
+    void playBgmPreloadCallback(const std::string& name, const std::string& file, const Fade& fade);
     void startFade(const Fade& fade);
     void advanceFade(float dt);
-    void clearFade();
+    void holdBgmAt(float level) { startFade({.to = level}); }
     void endBgm(bool uncache);
 
     void playSfxPreloadCallback(const std::string& name, const std::string& file, int channel);
@@ -141,6 +147,8 @@ private:
     Table bgmTable;
     std::string currentBgm;
     engine::SoundId currentBgmId = engine::noSound;
+    /// Counts up whenever the music that is being preloaded is no longer wanted.
+    unsigned bgmRequest_ = 0;
     Fade bgmFade;
     Table sfxTable;
     std::map<int, Channel> sfxChannels;

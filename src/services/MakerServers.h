@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
+#include "services/Route.h"
 
 namespace tessaroune {
 
@@ -18,7 +19,7 @@ public:
 
     std::string launchReport() const;
     std::string crossPromotionList() const;
-    std::string adPage(AdPage page, bool forRouteM) const;
+    std::string adPage(AdPage page, Route route) const;
     std::string moreAppsPage(const std::string& language, const std::string& package) const;
     std::string iconStrip(const std::string& language, const std::string& package) const;
 

@@ -26,6 +26,8 @@ struct HttpRequest {
     std::chrono::milliseconds timeout = std::chrono::seconds(60);
 };
 
+inline constexpr int httpOk = 200;
+
 struct HttpResponse {
     int status = 0;  ///< 0 when no whole reply arrived.
     std::string body;
@@ -34,7 +36,7 @@ struct HttpResponse {
     std::string error;  ///< Why it has not succeeded.
     std::string tag;
 
-    bool succeeded() const { return status >= 200 && status < 300; }
+    bool succeeded() const { return status >= httpOk && status < 300; }
 };
 
 /// Transfers over http and https, and nothing else, on a thread that starts with the first request.

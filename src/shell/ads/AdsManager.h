@@ -16,7 +16,7 @@ class AdsBanner;
 class AdsClick;
 class AdsCrossPromotion;
 class AdsWebView;
-struct AdPlacement;
+struct AdGeometry;
 
 /// The edge of the screen that the icon strip lies along.
 enum class Gravity { top = 0, bottom = 1 };
@@ -85,10 +85,10 @@ public:
 
     // Banners, which the Java side draws. An id reaches the first slot that has it.
 
-    void createBannerAdGeneration(int id, Text locationId, const AdPlacement& placement, bool flag);
-    void createBannerAdmob(int id, Text unit, const AdPlacement& placement, bool flag);
-    void createBannerMintegral(int id, Text unit, const AdPlacement& placement);
-    void createBannerUnion(int id, Text unit, const AdPlacement& placement);
+    void createBannerAdGeneration(int id, Text locationId, const AdGeometry& geometry, bool flag);
+    void createBannerAdmob(int id, Text unit, const AdGeometry& geometry, bool flag);
+    void createBannerMintegral(int id, Text unit, const AdGeometry& geometry);
+    void createBannerUnion(int id, Text unit, const AdGeometry& geometry);
 
     void showBanner(int id);
     void hideBanner(int id);
@@ -179,7 +179,7 @@ public:
     void createInterstitialAdfurikun(Text id, bool flag);
     bool isInterstitialAdfurikunReady(Text id);
     void showInterstitialAdfurikun(Text id, bool force);
-    void createVideoAdfurikunNative(Text id, const AdPlacement& placement);
+    void createVideoAdfurikunNative(Text id, const AdGeometry& geometry);
     void showVideoAdfurikunNative();
     void hideVideoAdfurikunNative();
 
@@ -197,7 +197,7 @@ public:
     void createVideoYomob(Text id);
     bool isVideoYomobReady();
     void showVideoYomob();
-    void createInterstitialYomob(Text id, Text secondId, bool flag);
+    void createInterstitialYomob(Text unit, Text otherUnit, bool flag);
     bool isInterstitialYomobReady();
     void showInterstitialYomob(bool force);
 
@@ -211,7 +211,7 @@ public:
     void showVideoUnion();
 
     void initMintegral(Text appId, Text appKey);
-    void createInterstitialMintegral(Text id, Text secondId, bool flag);
+    void createInterstitialMintegral(Text placement, Text unit, bool flag);
     bool isInterstitialMintegralReady();
     void showInterstitialMintegral(bool force);
     void createVideoMintegral(Text id);
@@ -222,6 +222,8 @@ public:
     void showOtherAID();
 
 private:
+    static bool isJapaneseDevice() { return engine::device().language == engine::DeviceLanguage::japanese; }
+    void showFootBanner(int slot);
     bool mayShowInterstitial(bool force) const { return force || !interstitialShowing; }
     void advanceLaunchCounter();
     void onCrossPromotionAdsHttpRequestCompleted(const engine::HttpResponse& response);

@@ -1,0 +1,131 @@
+#include "shell/ads/AdsManager.h"
+
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "services/DataManager.h"
+#include "services/Json.h"
+#include "services/MakerServers.h"
+#include "services/ReleaseConfig.h"
+#include "shell/Game.h"
+#include "shell/ads/AdsBanner.h"
+#include "shell/ads/AdsCrossPromotion.h"
+#include "shell/ads/AdsPage.h"
+#include "shell/bridge/CommonFunction.h"
+
+namespace tessaroune {
+namespace {
+
+constexpr const char* launchCounterKey = "KEY_ADS_CROSSPROMOTION_LC";
+constexpr int launchCycle = 6;
+
+constexpr int evenRatio = 50;
+constexpr int defaultReloadMinutes = 7;
+constexpr int secondsPerMinute = 60;
+
+/// Hands `use` the JSON object at an address. Any other reply is dropped.
+void fetchSettings(const std::string& url, const std::string& tag, std::function<void(const json::Value&)> use) {
+    engine::HttpClient::getInstance().send({.url = url, .tag = tag}, [use = std::move(use)](const auto& response) {
+        if (response.status != engine::httpOk) return;
+        const json::Document settings = json::parse(response.body);
+        if (settings.IsObject()) use(settings);
+    });
+}
+
+}  // namespace
+
+AdsManager::AdsManager() : nendRatio(evenRatio), imobileRatio(evenRatio) {
+    auto& bridge = CommonFunction::getInstance();
+    bridge.setAdsAdmobNativeCallback({});
+    bridge.setAdsInterstitialCallback({onAdsInterstitialReady, onAdsInterstitialStarted, onAdsInterstitialReward,
+                                       onAdsInterstitialClosed, onAdsInterstitialFailed});
+    bridge.setAdsVideoCallback({onAdsVideoReady, onAdsVideoStarted, onAdsVideoReward, onAdsVideoClosed, onAdsVideoFailed});
+    crossPromotionLaunchCounter = DataManager::getInstance().loadData(launchCounterKey, -1, true);
+}
+
+AdsManager::~AdsManager() = default;
+
+void AdsManager::init() {
+    if (initialized) return;
+    advanceLaunchCounter();
+    const std::string language = Game::getLanguage();
+    const std::string package = CommonFunction::getInstance().getPackageName();
+    createMoreApp(MakerServers::getInstance().moreAppsPage(language, package));
+    createWebViewIcon(MakerServers::getInstance().iconStrip(language, package));
+    initialized = true;
+}
+
+/// 0 on the first run, then 1 to 6 over and over.
+void AdsManager::advanceLaunchCounter() {
+    crossPromotionLaunchCounter = crossPromotionLaunchCounter >= launchCycle ? 1 : crossPromotionLaunchCounter + 1;
+    DataManager::getInstance().saveData(launchCounterKey, crossPromotionLaunchCounter, true);
+}
+
+void AdsManager::pause() {
+    paused = true;
+    CommonFunction::getInstance().pauseAdsLoading();
+}
+
+void AdsManager::resume() {
+    paused = false;
+    CommonFunction::getInstance().resumeAdsLoading();
+}
+
+void AdsManager::showInterstitial(bool /*weighted*/, bool force) {
+    const auto& networks = ReleaseConfig::getInstance().ads;
+    if (CommonFunction::getInstance().isChinaRelease()) {
+        engine::log("AdsUnion showinterstitial");
+        showInterstitialUnion(false);
+    } else if (isJapaneseDevice()) {
+        const bool routeF = Game::getInstance().route() == Route::F();
+        showInterstitialImobile(routeF ? networks.imobileSpotF : networks.imobileSpotM, force);
+    } else {
+        showInterstitialAdmob(networks.admobInterstitialUnit, force);
+    }
+}
+
+bool AdsManager::isInterstitialReady() {
+    return isInterstitialAdfurikunReady("") || isInterstitialAdmobReady("") || isInterstitialVideoNendReady("") ||
+           isFullBoardNendReady("") || isInterstitialImobileReady("") || isInterstitialMintegralReady() ||
+           isInterstitialYomobReady() || isInterstitialUnionReady();
+}
+
+void AdsManager::setAdsInterstitialListener(AdsInterstitialListener* listener) {
+    interstitialListener = listener;
+    if (listener && isInterstitialReady()) listener->onAdsInterstitialReady();
+}
+
+void AdsManager::showVideo() {
+    if (CommonFunction::getInstance().isChinaRelease()) {
+        showVideoUnion();
+    } else {
+        showVideoAdfurikun();
+    }
+}
+
+bool AdsManager::isVideoReady() {
+    return isVideoAdfurikunReady() || isVideoAdmobReady() || isVideoYomobReady() || isVideoMintegralReady() ||
+           isVideoUnionReady();
+}
+
+void AdsManager::setAdsVideoListener(AdsVideoListener* listener) {
+    videoListener = listener;
+    if (listener && isVideoReady()) listener->onAdsVideoReady();
+}
+
+void AdsManager::setInterstitialRatio(Text url) {
+    fetchSettings(url, "InterstitialRatio", lifetime_.guard([this](const json::Value& settings) {
+        nendRatio = json::integer(settings, "nend").value_or(evenRatio);
+        imobileRatio = json::integer(settings, "imobile").value_or(evenRatio);
+    }));
+}
+
+void AdsManager::setVideoAdfurikunNativeReloadTime(Text url) {
+    fetchSettings(url, "VideoNativeAdfurikunReloadTime", lifetime_.guard([this](const json::Value& settings) {
+        int minutes = json::integer(settings, "adfuriInterval").value_or(defaultReloadMinutes);
+        if (minutes < 0 || minutes > std::numeric_limits<int>::max() / secondsPerMinute) minutes = defaultReloadMinutes;
+        nativeVideoReloadTime = static_cast<float>(minutes * secondsPerMinute);
+    }));
+}
+
+}  // namespace tessaroune
