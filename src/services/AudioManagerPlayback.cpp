@@ -41,7 +41,8 @@ SoundId AudioManager::playBgm(const std::string& name, float fadeTime, float lev
     return noSound;
 }
 
-void AudioManager::playBgmPreloadCallback(const std::string& name, const std::string& file, const Fade& fade) {
+void AudioManager::playBgmPreloadCallback(const std::string& name, const std::string& file,
+                                          const Fade& fade) {
     const SoundId id = start(file, entryOf(AudioType::bgm, name), fade.level());
     if (id == noSound) return;
     currentBgm = name;
@@ -51,7 +52,8 @@ void AudioManager::playBgmPreloadCallback(const std::string& name, const std::st
 
 void AudioManager::stopBgm(float fadeTime, bool uncache) {
     if (fadeTime > 0 && currentBgmId != noSound) {
-        startFade({.kind = Fade::Kind::toStop, .from = bgmFade.level(), .duration = fadeTime, .uncache = uncache});
+        startFade(
+            {.kind = Fade::Kind::toStop, .from = bgmFade.level(), .duration = fadeTime, .uncache = uncache});
     } else {
         endBgm(uncache);
     }

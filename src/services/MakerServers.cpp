@@ -45,15 +45,18 @@ std::string MakerServers::crossPromotionList() const {
 
 std::string MakerServers::adPage(AdPage page, Route route) const {
     const std::string name = page == AdPage::inlineAd ? "android_inline.php" : "android_native.php";
-    return address("http://", config().webServer, "/ad/ios/Tessaroune/" + name + (route == Route::M() ? "?s=f" : ""));
+    return address("http://", config().webServer,
+                   "/ad/ios/Tessaroune/" + name + (route == Route::M() ? "?s=f" : ""));
 }
 
 std::string MakerServers::moreAppsPage(const std::string& language, const std::string& package) const {
-    return webAddress("/app/apps2.php?l=" + escapeQueryValue(language) + "&os=android&pn=" + escapeQueryValue(package));
+    return webAddress("/app/apps2.php?l=" + escapeQueryValue(language) +
+                      "&os=android&pn=" + escapeQueryValue(package));
 }
 
 std::string MakerServers::iconStrip(const std::string& language, const std::string& package) const {
-    return webAddress("/ad/android/house_top/?pn=" + escapeQueryValue(package) + "&l=" + escapeQueryValue(language));
+    return webAddress("/ad/android/house_top/?pn=" + escapeQueryValue(package) +
+                      "&l=" + escapeQueryValue(language));
 }
 
 std::string MakerServers::timeService() const {
@@ -67,7 +70,8 @@ bool MakerServers::isMakerPage(const std::string& url) const {
 }
 
 bool MakerServers::isAdNetworkPage(const std::string& url) const {
-    return std::ranges::any_of(config().ads.imobileHosts, [&](const auto& host) { return isWithin(url, host); });
+    return std::ranges::any_of(config().ads.imobileHosts,
+                               [&](const auto& host) { return isWithin(url, host); });
 }
 
 std::vector<std::string> MakerServers::authorization(const std::string& credential) {

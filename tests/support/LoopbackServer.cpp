@@ -33,8 +33,8 @@ Owned<X509> selfSignedCertificate(EVP_PKEY* key) {
                                reinterpret_cast<const unsigned char*>(loopback), -1, -1, 0);
     X509_set_issuer_name(x509, X509_get_subject_name(x509));
     X509_set_pubkey(x509, key);
-    const Owned<X509_EXTENSION> address(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"),
-                                        X509_EXTENSION_free);
+    const Owned<X509_EXTENSION> address(
+        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
     X509_add_ext(x509, address.get(), -1);
     X509_sign(x509, key, EVP_sha256());
     return certificate;
@@ -88,7 +88,8 @@ void LoopbackServer::State::answer(const httplib::Request& request, httplib::Res
 }
 
 LoopbackServer::LoopbackServer(Scheme scheme) : state_(std::make_unique<State>()) {
-    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) unsetenv(name);
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        unsetenv(name);
 
     state_->scheme = scheme;
     state_->server = scheme == Scheme::https ? secureServer(caFile()) : std::make_unique<httplib::Server>();

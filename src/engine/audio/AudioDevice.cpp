@@ -27,8 +27,13 @@ std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate) {
     const auto openDevice = extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
-    const std::array<ALCint, 7> attributes{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    const std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                           ALC_MONO_SOFT,
+                                           ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT,
+                                           ALC_FREQUENCY,
+                                           sampleRate,
+                                           0};
     return open(openDevice ? openDevice(nullptr) : nullptr, attributes.data());
 }
 
@@ -49,8 +54,9 @@ std::vector<float> AudioDevice::render(int sampleCount) {
 
 Voice::Voice(const Samples& samples) : duration_(samples.seconds()) {
     alGenBuffers(1, &buffer_);
-    alBufferData(buffer_, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
-                 static_cast<ALsizei>(samples.values.size() * sizeof(std::int16_t)), samples.rate);
+    alBufferData(buffer_, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                 samples.values.data(), static_cast<ALsizei>(samples.values.size() * sizeof(std::int16_t)),
+                 samples.rate);
     alGenSources(1, &source_);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
 }

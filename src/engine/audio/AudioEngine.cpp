@@ -63,7 +63,8 @@ SoundId AudioEngine::play(const std::string& file, bool loops, float volume) {
 
 Voice* AudioEngine::find(SoundId id) const {
     const auto entry = voices_.find(id);
-    return entry != voices_.end() && entry->second->state() != SoundState::error ? entry->second.get() : nullptr;
+    return entry != voices_.end() && entry->second->state() != SoundState::error ? entry->second.get()
+                                                                                 : nullptr;
 }
 
 void AudioEngine::pause(SoundId id) {

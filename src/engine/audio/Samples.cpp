@@ -10,7 +10,8 @@ namespace engine {
 
 std::shared_ptr<const Samples> decodeSound(const std::filesystem::path& file) {
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(sf_open(file.c_str(), SFM_READ, &info), sf_close);
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(sf_open(file.c_str(), SFM_READ, &info),
+                                                              sf_close);
     if (!sound || info.channels < 1 || info.channels > 2 || info.samplerate < 1) return nullptr;
 
     auto samples = std::make_shared<Samples>();
@@ -21,9 +22,10 @@ std::shared_ptr<const Samples> decodeSound(const std::filesystem::path& file) {
     constexpr float fullScale = std::numeric_limits<std::int16_t>::max();
     std::array<float, 4096> block{};
     while (const sf_count_t count = sf_read_float(sound.get(), block.data(), block.size())) {
-        std::transform(block.begin(), block.begin() + count, std::back_inserter(samples->values), [](float value) {
-            return static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) * fullScale);
-        });
+        std::transform(block.begin(), block.begin() + count, std::back_inserter(samples->values),
+                       [](float value) {
+                           return static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) * fullScale);
+                       });
     }
     return samples->values.empty() ? nullptr : samples;
 }

@@ -90,10 +90,11 @@ HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest request, Completion completion) {
     ++pendingCount_;
-    Completion complete = lifetime_.guard([this, completion = std::move(completion)](const HttpResponse& response) {
-        --pendingCount_;
-        completion(response);
-    });
+    Completion complete =
+        lifetime_.guard([this, completion = std::move(completion)](const HttpResponse& response) {
+            --pendingCount_;
+            completion(response);
+        });
 
     if (!Url::parse(request.url)) {
         HttpResponse refusal;

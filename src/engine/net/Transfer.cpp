@@ -19,7 +19,8 @@ Transfer::Transfer(HttpRequest request, const std::string& caFile, HttpClient::C
     const auto url = Url::parse(request_.url);
     curl_easy_setopt(curl, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, webProtocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, url && url->scheme == "http" ? webProtocols : "https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR,
+                     url && url->scheme == "http" ? webProtocols : "https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request_.followsRedirects ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectSeconds);

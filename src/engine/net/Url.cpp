@@ -82,7 +82,8 @@ bool Url::isWithin(std::string_view domain) const {
 }
 
 std::string resolveUrl(const std::string& base, const std::string& link) {
-    std::string target = escape(trimmed(link), [](unsigned char byte) { return byte <= ' ' || byte >= 0x7F; });
+    std::string target =
+        escape(trimmed(link), [](unsigned char byte) { return byte <= ' ' || byte >= 0x7F; });
     if (hasScheme(target)) return target;
     if (target.empty() || target.starts_with('#')) return base.substr(0, base.find('#')) + target;
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,9 @@ namespace engine {
 class PageLoad;
 class PageNode;
 class ScrollView;
-struct HttpResponse;
 
-/// A web page in the scene, anchored at its centre: HTML, CSS and pictures over http and https, one CSS
-/// pixel to a design unit. It scrolls and follows links, but runs no scripts. Until a page has loaded it
+/// A web page in the scene, anchored at its centre: HTML, CSS and pictures over http and https, two design
+/// units to a CSS pixel. It scrolls and follows links, but runs no scripts. Until a page has loaded it
 /// draws nothing and takes no touches.
 class WebView : public Node {
 public:
@@ -32,7 +32,7 @@ public:
     /// Loads `url()` again.
     void reload();
 
-    /// The address of the page, or of the load that has failed since.
+    /// The address of the page, or the one that `loadUrl` has been given since.
     const std::string& url() const { return url_; }
     bool isLoading() const { return load_ != nullptr; }
 
@@ -44,13 +44,14 @@ public:
     /// The latest navigation began with the player's tap, not with `loadUrl` or `reload`.
     bool isFollowingTap() const { return followingTap_; }
 
-    /// Accepts a script for the current page and runs nothing of it. One that cancels "touchmove" has
-    /// its effect all the same: the page no longer scrolls.
-    void evaluateScript(const std::string& script);
+    /// Accepts a script for the current page, and runs nothing of it.
+    void evaluateScript(const std::string& script) { scripts_.push_back(script); }
     const std::vector<std::string>& evaluatedScripts() const { return scripts_; }
 
     /// Pages have no fields to type in, so the view never takes the focus either way.
     void setFocusEnabled(bool /*enabled*/) {}
+
+    void setScrollEnabled(bool enabled);
 
     /// Shows a white sheet, which takes touches, while there is no page.
     void setBlankUntilLoaded(bool blank);
@@ -61,12 +62,10 @@ protected:
     void draw(Canvas& canvas, const Transform& toWorld) override;
 
 private:
-    void followLink(const std::string& url);
-    void navigate(const std::string& url, int redirects);
-    void onDocument(const std::string& url, const HttpResponse& response, int redirects);
-    void present(const std::string& url);
-    void fail(const std::string& url);
-    void layOut();
+    void tap(Point world);
+    void navigate(const std::string& url, bool byTap);
+    void onLoaded(const std::string& url, std::shared_ptr<PageNode> page);
+    void placePage();
     bool mayStart(const std::string& url);
     bool isOpaque() const { return blankUntilLoaded_ || page_ != nullptr; }
 
@@ -74,6 +73,7 @@ private:
     std::vector<std::string> scripts_;
     bool followingTap_ = false;
     bool blankUntilLoaded_ = false;
+    std::optional<Touch> tapStart_;
     ShouldStart shouldStart_;
     Notice didFinish_;
     Notice didFail_;

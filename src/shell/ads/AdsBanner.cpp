@@ -20,8 +20,10 @@ void AdsNetworkBanner::hide(bool remember) {
     (CommonFunction::getInstance().*hide_)(getId());
 }
 
-AdsBannerAdGeneration::AdsBannerAdGeneration(int slot, const std::string& locationId, const AdGeometry& geometry, bool flag)
-    : AdsNetworkBanner(slot, &CommonFunction::showAdGenerationBanner, &CommonFunction::hideAdGenerationBanner) {
+AdsBannerAdGeneration::AdsBannerAdGeneration(int slot, const std::string& locationId,
+                                             const AdGeometry& geometry, bool flag)
+    : AdsNetworkBanner(slot, &CommonFunction::showAdGenerationBanner,
+                       &CommonFunction::hideAdGenerationBanner) {
     CommonFunction::getInstance().createAdGenerationBanner(slot, locationId, geometry, flag);
 }
 

@@ -45,8 +45,9 @@ std::shared_ptr<engine::Button> touchArea(Point center, Size size, engine::Widge
 }  // namespace
 
 AdsCrossPromotion::AdsCrossPromotion(const std::string& pictureUrl, const std::string& address)
-    : link(CommonFunction::getInstance().isChinaRelease() ? ReleaseConfig::getInstance().chinaCrossPromotionPage
-                                                          : address) {
+    : link(CommonFunction::getInstance().isChinaRelease()
+               ? ReleaseConfig::getInstance().chinaCrossPromotionPage
+               : address) {
     engine::HttpClient::getInstance().send(
         {.url = pictureUrl, .tag = "AdsCrossPromotionJson"},
         lifetime_.guard([this](const auto& response) { onAdsImageHttpRequestCompleted(response); }));
@@ -69,8 +70,7 @@ void AdsCrossPromotion::createAds(std::optional<engine::Image> picture) {
     root->addChild(stretchedButton("profile/bg_blackout.png", {}, screen,
                                    lifetime_.guard([this](engine::Widget&) { blockBtnCallback(); })));
 
-    const auto frame =
-        std::make_shared<engine::Sprite>(LocaleManager::getInstance().getString("other/frame_tessaRoune.png"));
+    const auto frame = std::make_shared<engine::Sprite>(LocalizedString("other/frame_tessaRoune.png"));
     root->addChild(frame);
     frame->addChild(touchArea(Point{frame->width(), frame->height()} - closeInset, closeArea,
                               lifetime_.guard([this](engine::Widget&) { closeBtnCallback(); })));
@@ -79,7 +79,8 @@ void AdsCrossPromotion::createAds(std::optional<engine::Image> picture) {
 }
 
 void AdsCrossPromotion::addPicture(engine::Node& frame, engine::Image picture) {
-    const auto sprite = std::make_shared<engine::Sprite>(std::make_shared<engine::Picture>(std::move(picture)));
+    const auto sprite =
+        std::make_shared<engine::Sprite>(std::make_shared<engine::Picture>(std::move(picture)));
 
     // The server chooses the size. A picture over the close area would leave its link as the only way out.
     const Size room{frame.width(), frame.height() - pictureBottom - closeArea.height};
@@ -100,8 +101,8 @@ void AdsCrossPromotion::show() {
     root->removeFromParent();
     root->stopAllActions();
     if (const auto scene = engine::director().runningScene()) scene->addChild(root, adsZOrder);
-    root->runAction(
-        act::sequence({act::call(presented), act::show(), act::scaleTo(popSeconds, 1, engine::Ease::backOut)}));
+    root->runAction(act::sequence(
+        {act::call(presented), act::show(), act::scaleTo(popSeconds, 1, engine::Ease::backOut)}));
 }
 
 void AdsCrossPromotion::hide() {

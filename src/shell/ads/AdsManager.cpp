@@ -24,12 +24,14 @@ constexpr int defaultReloadMinutes = 7;
 constexpr int secondsPerMinute = 60;
 
 /// Hands `use` the JSON object at an address. Any other reply is dropped.
-void fetchSettings(const std::string& url, const std::string& tag, std::function<void(const json::Value&)> use) {
-    engine::HttpClient::getInstance().send({.url = url, .tag = tag}, [use = std::move(use)](const auto& response) {
-        if (response.status != engine::httpOk) return;
-        const json::Document settings = json::parse(response.body);
-        if (settings.IsObject()) use(settings);
-    });
+void fetchSettings(const std::string& url, const std::string& tag,
+                   std::function<void(const json::Value&)> use) {
+    engine::HttpClient::getInstance().send({.url = url, .tag = tag},
+                                           [use = std::move(use)](const auto& response) {
+                                               if (response.status != engine::httpOk) return;
+                                               const json::Document settings = json::parse(response.body);
+                                               if (settings.IsObject()) use(settings);
+                                           });
 }
 
 }  // namespace
@@ -37,9 +39,11 @@ void fetchSettings(const std::string& url, const std::string& tag, std::function
 AdsManager::AdsManager() : nendRatio(evenRatio), imobileRatio(evenRatio) {
     auto& bridge = CommonFunction::getInstance();
     bridge.setAdsAdmobNativeCallback({});
-    bridge.setAdsInterstitialCallback({onAdsInterstitialReady, onAdsInterstitialStarted, onAdsInterstitialReward,
-                                       onAdsInterstitialClosed, onAdsInterstitialFailed});
-    bridge.setAdsVideoCallback({onAdsVideoReady, onAdsVideoStarted, onAdsVideoReward, onAdsVideoClosed, onAdsVideoFailed});
+    bridge.setAdsInterstitialCallback({onAdsInterstitialReady, onAdsInterstitialStarted,
+                                       onAdsInterstitialReward, onAdsInterstitialClosed,
+                                       onAdsInterstitialFailed});
+    bridge.setAdsVideoCallback(
+        {onAdsVideoReady, onAdsVideoStarted, onAdsVideoReward, onAdsVideoClosed, onAdsVideoFailed});
     crossPromotionLaunchCounter = DataManager::getInstance().loadData(launchCounterKey, -1, true);
 }
 
@@ -57,7 +61,8 @@ void AdsManager::init() {
 
 /// 0 on the first run, then 1 to 6 over and over.
 void AdsManager::advanceLaunchCounter() {
-    crossPromotionLaunchCounter = crossPromotionLaunchCounter >= launchCycle ? 1 : crossPromotionLaunchCounter + 1;
+    crossPromotionLaunchCounter =
+        crossPromotionLaunchCounter >= launchCycle ? 1 : crossPromotionLaunchCounter + 1;
     DataManager::getInstance().saveData(launchCounterKey, crossPromotionLaunchCounter, true);
 }
 
@@ -85,9 +90,9 @@ void AdsManager::showInterstitial(bool /*weighted*/, bool force) {
 }
 
 bool AdsManager::isInterstitialReady() {
-    return isInterstitialAdfurikunReady("") || isInterstitialAdmobReady("") || isInterstitialVideoNendReady("") ||
-           isFullBoardNendReady("") || isInterstitialImobileReady("") || isInterstitialMintegralReady() ||
-           isInterstitialYomobReady() || isInterstitialUnionReady();
+    return isInterstitialAdfurikunReady("") || isInterstitialAdmobReady("") ||
+           isInterstitialVideoNendReady("") || isFullBoardNendReady("") || isInterstitialImobileReady("") ||
+           isInterstitialMintegralReady() || isInterstitialYomobReady() || isInterstitialUnionReady();
 }
 
 void AdsManager::setAdsInterstitialListener(AdsInterstitialListener* listener) {
@@ -123,7 +128,8 @@ void AdsManager::setInterstitialRatio(Text url) {
 void AdsManager::setVideoAdfurikunNativeReloadTime(Text url) {
     fetchSettings(url, "VideoNativeAdfurikunReloadTime", lifetime_.guard([this](const json::Value& settings) {
         int minutes = json::integer(settings, "adfuriInterval").value_or(defaultReloadMinutes);
-        if (minutes < 0 || minutes > std::numeric_limits<int>::max() / secondsPerMinute) minutes = defaultReloadMinutes;
+        if (minutes < 0 || minutes > std::numeric_limits<int>::max() / secondsPerMinute)
+            minutes = defaultReloadMinutes;
         nativeVideoReloadTime = static_cast<float>(minutes * secondsPerMinute);
     }));
 }

@@ -129,7 +129,8 @@ void AdsManager::showInterstitialNend() {
     if (!interstitialShowing) bridge().showNendInterstitial();
 }
 
-void AdsManager::createInterstitialVideoNend(Text apiKey, Text spot, Text fallbackKey, Text fallbackSpot, bool flag) {
+void AdsManager::createInterstitialVideoNend(Text apiKey, Text spot, Text fallbackKey, Text fallbackSpot,
+                                             bool flag) {
     bridge().createNendInterstitialVideo(apiKey, spot, fallbackKey, fallbackSpot, flag);
 }
 

@@ -154,6 +154,7 @@ void AdsManager::createMoreApp(Text url) {
     moreAppView = hiddenWebView({Game::SCREEN_SIZE.width, Game::SCREEN_SIZE.height - moreAppsTopBand});
     moreAppView->setAnchor(engine::anchor::bottom);
     moreAppView->setPosition({Game::SCREEN_CENTER.x, 0});
+    moreAppView->setBlankUntilLoaded(true);
     moreAppView->loadUrl(url);
 }
 

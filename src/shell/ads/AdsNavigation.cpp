@@ -21,8 +21,8 @@ constexpr const char* touchMoveBlocker =
 /// The wait is an action of the view, so it passes only while the view is in the running scene.
 void reloadLater(WebView& view) {
     view.stopAllActions();
-    view.runAction(
-        engine::act::sequence({engine::act::delay(retrySeconds), engine::act::call([&view] { view.reload(); })}));
+    view.runAction(engine::act::sequence(
+        {engine::act::delay(retrySeconds), engine::act::call([&view] { view.reload(); })}));
 }
 
 /// Answers false: the view stays on its page. Only a tap opens anything, or a server could start the

@@ -22,7 +22,8 @@ void detachWebView(engine::WebView& view) {
     view.removeFromParent();
 }
 
-AdsPage::AdsPage(int adId, engine::Size size, engine::Point position) : webView(hiddenWebView(size)), id(adId) {
+AdsPage::AdsPage(int adId, engine::Size size, engine::Point position)
+    : webView(hiddenWebView(size)), id(adId) {
     webView->setTag(id);
     webView->setAnchor(engine::anchor::center);
     webView->setPosition(position);
