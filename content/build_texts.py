@@ -179,10 +179,6 @@ def read_story(folder):
         for number in range(len(route.message_counts)):
             pattern = f"{route.folder}/{number}-*.toml"
             paths = list(folder.glob(pattern))
-            # UNWRITTEN: remove this block once all twenty conversations are in.
-            if not paths:
-                profiles.append(dict.fromkeys(PROFILE_KEYS, same_everywhere("")))
-                continue
             if len(paths) != 1:
                 raise ContentError(f"{folder / pattern}: expected one file, found {len(paths)}")
             with within(paths[0]):

@@ -69,7 +69,7 @@ class BuildTexts(unittest.TestCase):
 
     def test_names_the_file_and_the_entry_of_a_fault(self):
         woman = "story/women/3-x.toml"
-        cases = [  # file, what is replaced, by what, the complaint
+        cases = [  # file, what is replaced (None: the file is left out), by what, the complaint
             (woman, 'warm.zh = "warm 5 zh"\n', "", "message 5: warm: zh is missing"),
             (woman, '"text 7 sh"', '" "', "message 7: text: sh: empty"),
             (woman, '"text 7 en"', '["a", "b"]', "message 7: text: en: wrong number"),
@@ -81,6 +81,7 @@ class BuildTexts(unittest.TestCase):
             (woman, text("reply", "mail 0.2"), "", "mail 0: exchange 1: reply is missing"),
             (woman, "women 3 talk_name en", "women 1 talk_name en", "profile: talk_name: en: another contact"),
             (woman, "[profile]", "[profile", "line 1"),
+            (woman, None, None, "expected one file, found 0"),
             ("text/b.toml", "DAYS", "YES", "YES: already defined"),
             ("text/b.toml", ', "Tu"', "", "DAYS: en: wrong number"),
             ("text/pictures.toml", "caption.en", "caption.eng", "footer/talk.png: caption: unknown field eng"),
@@ -88,12 +89,14 @@ class BuildTexts(unittest.TestCase):
         for name, old, new, complaint in cases:
             with self.subTest(complaint):
                 files = sources()
-                files[name] = files[name].replace(old, new, 1)
+                source = files.pop(name)
+                if old is not None:
+                    files[name] = source.replace(old, new, 1)
                 process, documents = build(files)
                 self.assertNotEqual(process.returncode, 0)
                 self.assertEqual(documents, {})
                 (line,) = process.stderr.splitlines()
-                self.assertIn(name, line)
+                self.assertIn(name if name in files else name.replace("-x", "-*"), line)
                 self.assertIn(complaint, line)
 
 
