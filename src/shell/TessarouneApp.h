@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/core/Application.h"
 
 namespace tessaroune {
+
+/// The names of the title music. This game ships none and plays none.
+inline constexpr std::array SOUND_BGM{"title1", "title2", "title3", "title4"};
 
 /// The game's life cycle.
 class TessarouneApp : public engine::Application {
@@ -13,6 +17,9 @@ public:
     bool onLaunched() override;
     void onEnteredBackground() override;
     void onEnteringForeground() override;
+
+    /// The launch up to the first scene: the view, its resolution, the game object and the search path.
+    static void setUpGame();
 
 private:
     /// The returns to the foreground that have counted towards an interstitial.

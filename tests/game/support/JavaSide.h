@@ -20,6 +20,8 @@ namespace testing_support {
 /// A process has one JVM; each of these objects finds it as good as new.
 class JavaSide {
 public:
+    static constexpr const char* version = "1.2.3";
+
     JavaSide(const tessaroune::ReleaseConfig& config, engine::Size frame);
     ~JavaSide();
 
@@ -42,13 +44,14 @@ public:
     /// Calls a native method, such as "onAdsVideoReward", on a Java thread. The game hears of it in the
     /// next frame.
     void raise(const std::string& event);
+    /// The value "null" is a null string.
     void raiseCommon(const std::string& key, const std::string& value);
 
     /// The arguments of each finished run of a stand-in program. They run in the background: use
     /// `Driver::waitUntil`.
     std::vector<std::vector<std::string>> runsOf(const std::string& program) const;
-    /// Takes a stand-in off the PATH, for the life of this object.
-    void uninstall(const std::string& program);
+    /// From now on the stand-in exits with an error.
+    void breakProgram(const std::string& program);
 
 private:
     std::unique_ptr<engine::java::Machine> machine_;

@@ -1,0 +1,98 @@
+#include "services/DataEncryptor.h"
+
+#include <vector>
+
+#include "engine/core/Strings.h"
+#include "services/Hashids.h"
+#include "services/Xxtea.h"
+
+namespace tessaroune {
+namespace {
+
+constexpr std::size_t shortestHash = 8;
+constexpr std::string_view hashAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::size_t shortestDigitText = 3;
+constexpr int letterCount = 26;
+constexpr int digitCount = 10;
+
+using Digits = std::vector<int>;
+
+int shiftWithin(int shift, int count) {
+    return shift >= 0 && shift < count ? shift : 0;
+}
+
+int raisedIfNegative(int value, int count) {
+    return value < 0 ? value + count : value;
+}
+
+Digits digitsOf(std::string_view text) {
+    Digits digits;
+    for (const char character : text) digits.push_back(character - '0');
+    return digits;
+}
+
+std::string textOf(const Digits& digits) {
+    std::string text;
+    for (const int digit : digits) text += std::to_string(digit);
+    return text;
+}
+
+void swapPairs(Digits& digits) {
+    for (std::size_t i = 1; i < digits.size(); i += 2) std::swap(digits[i - 1], digits[i]);
+}
+
+/// How far the scrambled digits move the letter.
+int letterOffset(std::string_view scrambled, int letterShift) {
+    const auto number = engine::leadingInteger(scrambled).value_or(0);
+    return (static_cast<int>(number % letterCount) + shiftWithin(letterShift, letterCount)) % letterCount;
+}
+
+}  // namespace
+
+std::string DataEncryptor::encrypt(const std::string& text, const std::string& key) const {
+    return engine::encodeBase64(xxtea_encrypt(text, key));
+}
+
+std::string DataEncryptor::decrypt(const std::string& text, const std::string& key) const {
+    return xxtea_decrypt(engine::decodeBase64(text.substr(0, text.find('\0'))), key).value_or("");
+}
+
+std::string DataEncryptor::toHash(const std::string& text, const std::string& salt) const {
+    return Hashids(salt, shortestHash, hashAlphabet).encodeHex(text);
+}
+
+std::string DataEncryptor::fromHash(const std::string& code, const std::string& salt) const {
+    return Hashids(salt, shortestHash, hashAlphabet).decodeHex(code);
+}
+
+std::string DataEncryptor::toHashDigit(const std::string& digits, int letterShift, int digitShift) const {
+    if (digits.size() < shortestDigitText) return {};
+    const int head = digitCount * (digits[0] - '0') + (digits[1] - '0');
+    if (head > letterCount) return {};
+
+    Digits tail = digitsOf(digits.substr(2));
+    int shift = shiftWithin(digitShift, digitCount);
+    for (int& digit : tail) digit = (digit + shift++ % digitCount) % digitCount;
+    swapPairs(tail);
+    for (std::size_t i = 0; i + 1 < tail.size(); ++i) tail[i] = (tail[i] + tail.back()) % digitCount;
+
+    const std::string scrambled = textOf(tail);
+    return static_cast<char>('A' + (head + letterOffset(scrambled, letterShift)) % letterCount) + scrambled;
+}
+
+std::string DataEncryptor::fromHashDigit(const std::string& code, int letterShift, int digitShift) const {
+    if (code.size() < shortestDigitText) return {};
+    const std::string scrambled = code.substr(1);
+    const int head = raisedIfNegative(code[0] - 'A' - letterOffset(scrambled, letterShift), letterCount);
+
+    Digits tail = digitsOf(scrambled);
+    for (std::size_t i = 0; i + 1 < tail.size(); ++i)
+        tail[i] = raisedIfNegative(tail[i] - tail.back(), digitCount);
+    swapPairs(tail);
+    int shift = shiftWithin(digitShift, digitCount);
+    for (int& digit : tail) digit = (digit + digitCount - shift++ % digitCount) % digitCount;
+
+    return engine::format("%02d", head) + textOf(tail);
+}
+
+}  // namespace tessaroune

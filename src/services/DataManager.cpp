@@ -1,0 +1,151 @@
+#include "services/DataManager.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <sstream>
+#include <utility>
+
+#include "engine/core/Strings.h"
+#include "engine/plugins/Plugins.h"
+#include "engine/storage/KeyValueStore.h"
+#include "services/DataEncryptor.h"
+#include "services/ReleaseConfig.h"
+
+namespace tessaroune {
+namespace {
+
+constexpr int floatDigits = 7;
+constexpr int doubleDigits = 16;
+constexpr int unreadableInt = -1;
+constexpr const char* cloudSlot = "TestCloud";
+
+/// As printf's %g writes it, whatever the locale.
+std::string realToText(double value, int digits) {
+    std::array<char, 32> text{};
+    return {text.data(),
+            std::to_chars(text.begin(), text.end(), value, std::chars_format::general, digits).ptr};
+}
+
+/// The decimal number at the start of `text`, held to the type's range; 0 when there is none.
+template <class Real>
+Real textToReal(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    // `from_chars` would also take "inf", "nan" and a second sign.
+    if (text.empty() || (text[0] != '.' && !std::isdigit(static_cast<unsigned char>(text[0])))) return 0;
+
+    Real value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // It does not tell too large from too small; a stream gives the largest value for the one and 0 for the
+    // other.
+    if (error == std::errc::result_out_of_range) std::istringstream(std::string(text.data(), end)) >> value;
+    return negative ? -value : value;
+}
+
+int textToInt(std::string_view text) {
+    const auto number = engine::leadingInteger(text);
+    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : unreadableInt;
+}
+
+const std::string& cipherKey() {
+    return ReleaseConfig::getInstance().cipherKey;
+}
+
+}  // namespace
+
+void DataManager::saveData(const std::string& key, const std::string& value, bool encipher) {
+    saveDataSwitch(key, value, encipher);
+}
+
+void DataManager::saveData(const std::string& key, const char* value, bool encipher) {
+    saveDataSwitch(key, value, encipher);
+}
+
+void DataManager::saveData(const std::string& key, int value, bool encipher) {
+    saveDataSwitch(key, std::to_string(value), encipher);
+}
+
+void DataManager::saveData(const std::string& key, float value, bool encipher) {
+    saveDataSwitch(key, realToText(value, floatDigits), encipher);
+}
+
+void DataManager::saveData(const std::string& key, double value, bool encipher) {
+    saveDataSwitch(key, realToText(value, doubleDigits), encipher);
+}
+
+void DataManager::saveData(const std::string& key, bool value, bool encipher) {
+    saveData(key, value ? 1 : 0, encipher);
+}
+
+std::string DataManager::loadData(const std::string& key, const std::string& fallback, bool encipher) const {
+    return loadDataSwitch(key, fallback, encipher);
+}
+
+std::string DataManager::loadData(const std::string& key, const char* fallback, bool encipher) const {
+    return loadDataSwitch(key, fallback, encipher);
+}
+
+int DataManager::loadData(const std::string& key, int fallback, bool encipher) const {
+    return textToInt(loadDataSwitch(key, std::to_string(fallback), encipher));
+}
+
+float DataManager::loadData(const std::string& key, float fallback, bool encipher) const {
+    return textToReal<float>(loadDataSwitch(key, realToText(fallback, floatDigits), encipher));
+}
+
+double DataManager::loadData(const std::string& key, double fallback, bool encipher) const {
+    return textToReal<double>(loadDataSwitch(key, realToText(fallback, doubleDigits), encipher));
+}
+
+bool DataManager::loadData(const std::string& key, bool fallback, bool encipher) const {
+    return loadData(key, fallback ? 1 : 0, encipher) != 0;
+}
+
+void DataManager::saveDataSwitch(const std::string& key, const std::string& text, bool encipher) {
+    switch (storageMode) {
+        case StorageMode::Local:
+            return saveDataLocal(key, text, encipher);
+        case StorageMode::Cloud:
+            return saveDataCloud(key, text);
+        case StorageMode::Database:
+            return saveDataDatabase(key, text);
+    }
+}
+
+void DataManager::saveDataLocal(const std::string& key, const std::string& text, bool encipher) {
+    engine::store().setString(key, encipher ? DataEncryptor::getInstance().encrypt(text, cipherKey()) : text);
+    engine::store().flush();
+}
+
+void DataManager::saveDataCloud(const std::string& key, const std::string& text) {
+    auto& allocator = cloudDocument.GetAllocator();
+    json::Value name(key.data(), static_cast<rapidjson::SizeType>(key.size()), allocator);
+    json::Value value(text.data(), static_cast<rapidjson::SizeType>(text.size()), allocator);
+    if (const auto member = cloudDocument.FindMember(name); member != cloudDocument.MemberEnd()) {
+        member->value = value;
+    } else {
+        cloudDocument.AddMember(name, value, allocator);
+    }
+    engine::plugins().saveGame(cloudSlot, json::write(cloudDocument));
+}
+
+std::string DataManager::loadDataSwitch(const std::string& key, const std::string& fallback,
+                                        bool encipher) const {
+    return storageMode == StorageMode::Local ? loadDataLocal(key, fallback, encipher) : fallback;
+}
+
+std::string DataManager::loadDataLocal(const std::string& key, const std::string& fallback,
+                                       bool encipher) const {
+    std::string entry = engine::store().getString(key, fallback);
+    if (!encipher || entry == fallback) return entry;
+    return DataEncryptor::getInstance().decrypt(entry, cipherKey());
+}
+
+void DataManager::onLoadGameData(const std::string& text) {
+    json::Document loaded = json::parse(text);
+    if (loaded.IsObject()) cloudDocument.Swap(loaded);
+}
+
+}  // namespace tessaroune

@@ -1,0 +1,93 @@
+#include "shell/TessarouneApp.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "scenes/SplashScene.h"
+#include "services/AudioManager.h"
+#include "services/NotificationManager.h"
+#include "services/ReleaseConfig.h"
+#include "services/TimeManager.h"
+#include "shell/Game.h"
+#include "shell/Reminders.h"
+#include "shell/ads/AdsManager.h"
+#include "shell/bridge/CommonFunction.h"
+#include "shell/tapping/Trillion.h"
+
+namespace tessaroune {
+namespace {
+
+constexpr engine::Size designResolution{640, 960};
+constexpr float designRatio = designResolution.height / designResolution.width;
+constexpr int returnsPerInterstitial = 3;
+
+engine::ResolutionPolicy policyFor(engine::Size frame) {
+    const bool landscape = frame.width > frame.height;
+    const bool fixedWidth =
+        landscape ? frame.width / frame.height < designRatio : frame.height / frame.width >= designRatio;
+    return fixedWidth ? engine::ResolutionPolicy::fixedWidth : engine::ResolutionPolicy::fixedHeight;
+}
+
+}  // namespace
+
+engine::SurfaceFormat TessarouneApp::surfaceFormat() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+void TessarouneApp::setUpGame() {
+    engine::Director& director = engine::director();
+    if (!director.hasView()) director.openView("Tessaroune");
+    director.setDesignResolution(designResolution, policyFor(director.frameSize()));
+
+    engine::HttpClient::getInstance().setCaFile(ReleaseConfig::getInstance().caFile);
+    Game::getInstance().setMode(GameMode::debug);
+
+    director.setStatisticsShown(false);
+    director.setFrameInterval(1.0F / 60);
+    engine::files().addSearchPath("artworks");
+}
+
+bool TessarouneApp::onLaunched() {
+    _appLaunchCount = 0;
+    setUpGame();
+    engine::director().runScene(SplashScene::create());
+    return true;
+}
+
+void TessarouneApp::onEnteredBackground() {
+    TimeManager::getInstance().pause();
+    engine::director().stopAnimation();
+    AudioManager::getInstance().pauseAll(true);
+    AdsManager::getInstance().pause();
+    if (saved::isPushUpOn().load()) scheduleReminders();
+    Game::getInstance().trillion->saveLocalTime();
+}
+
+void TessarouneApp::onEnteringForeground() {
+    AdsManager& ads = AdsManager::getInstance();
+    CommonFunction& platform = CommonFunction::getInstance();
+
+    TimeManager::getInstance().resume();
+    engine::log("DBUG _appLaunchCount %d", _appLaunchCount);
+    if (!platform.getAppSession() && ++_appLaunchCount % returnsPerInterstitial == 0) {
+        ads.showInterstitial(false, false);
+        engine::log("showInterstitial");
+    }
+    platform.setAppSession(true);
+
+    engine::director().startAnimation();
+    // An ad that is still up brings the sound back itself when it closes.
+    if (!ads.isInterrupting()) AudioManager::getInstance().resumeAll(true);
+    Game::getInstance().calcTrillionAfterSleep();
+    Game::getInstance().showSocialMediaPromotion();
+    NotificationManager::getInstance().cancelAllNotifications();
+    ads.resume();
+}
+
+std::unique_ptr<engine::Application> createApplication() {
+    engine::log("main: createApplication");
+    return std::make_unique<TessarouneApp>();
+}
+
+}  // namespace tessaroune
