@@ -1,15 +1,13 @@
 #include "shell/TessarouneApp.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "scenes/SplashScene.h"
 #include "services/AudioManager.h"
 #include "services/NotificationManager.h"
-#include "services/ReleaseConfig.h"
 #include "services/TimeManager.h"
 #include "shell/Game.h"
+#include "shell/Launch.h"
 #include "shell/Reminders.h"
 #include "shell/ads/AdsManager.h"
 #include "shell/bridge/CommonFunction.h"
@@ -18,34 +16,12 @@
 namespace tessaroune {
 namespace {
 
-constexpr engine::Size designResolution{640, 960};
-constexpr float designRatio = designResolution.height / designResolution.width;
 constexpr int returnsPerInterstitial = 3;
-
-engine::ResolutionPolicy policyFor(engine::Size frame) {
-    const bool landscape = frame.width > frame.height;
-    const bool fixedWidth =
-        landscape ? frame.width / frame.height < designRatio : frame.height / frame.width >= designRatio;
-    return fixedWidth ? engine::ResolutionPolicy::fixedWidth : engine::ResolutionPolicy::fixedHeight;
-}
 
 }  // namespace
 
 engine::SurfaceFormat TessarouneApp::surfaceFormat() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
-}
-
-void TessarouneApp::setUpGame() {
-    engine::Director& director = engine::director();
-    if (!director.hasView()) director.openView("Tessaroune");
-    director.setDesignResolution(designResolution, policyFor(director.frameSize()));
-
-    engine::HttpClient::getInstance().setCaFile(ReleaseConfig::getInstance().caFile);
-    Game::getInstance().setMode(GameMode::debug);
-
-    director.setStatisticsShown(false);
-    director.setFrameInterval(1.0F / 60);
-    engine::files().addSearchPath("artworks");
 }
 
 bool TessarouneApp::onLaunched() {

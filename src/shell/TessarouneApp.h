@@ -18,9 +18,6 @@ public:
     void onEnteredBackground() override;
     void onEnteringForeground() override;
 
-    /// The launch up to the first scene: the view, its resolution, the game object and the search path.
-    static void setUpGame();
-
 private:
     /// The returns to the foreground that have counted towards an interstitial.
     int _appLaunchCount = 0;

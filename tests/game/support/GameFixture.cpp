@@ -1,7 +1,5 @@
 #include "game/support/GameFixture.h"
 
-#include "shell/Game.h"
-#include "shell/TessarouneApp.h"
 #include "support/Paths.h"
 
 namespace testing_support {
@@ -15,17 +13,6 @@ GameFixture::GameFixture() : config(ReleaseConfig::getInstance()) {
 GameFixture::~GameFixture() {
     // Quitting calls into Java, so it comes first.
     quit();
-}
-
-engine::Scene& GameFixture::startGame() {
-    engine::Scene& scene = startStage();
-    tessaroune::TessarouneApp::setUpGame();
-    return scene;
-}
-
-void GameFixture::launchGame() {
-    startEngine();
-    launch(tessaroune::createApplication());
 }
 
 JavaSide& GameFixture::java() {

@@ -4,6 +4,8 @@
 
 #include "game/support/JavaSide.h"
 #include "services/ReleaseConfig.h"
+#include "shell/Launch.h"
+#include "shell/TessarouneApp.h"
 #include "support/Driver.h"
 
 namespace testing_support {
@@ -22,8 +24,16 @@ public:
 
     tessaroune::ReleaseConfig& config;
 
-    engine::Scene& startGame();
-    void launchGame();
+    engine::Scene& startGame() {
+        engine::Scene& scene = startStage();
+        tessaroune::setUpGame();
+        return scene;
+    }
+
+    void launchGame() {
+        startEngine();
+        launch(tessaroune::createApplication());
+    }
 
     /// The real Java side, attached by the first call with `config` and the host's frame as they are
     /// then. A test that never calls this plays without one, on the neutral results.
