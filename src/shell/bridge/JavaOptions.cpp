@@ -12,12 +12,13 @@ std::string flagText(bool flag) {
 
 }  // namespace
 
-engine::java::MachineOptions javaOptions(const std::filesystem::path& archive, const std::string& version,
+engine::java::MachineOptions javaOptions(const std::filesystem::path& assets, const std::string& version,
                                          const ReleaseConfig& config, engine::Size frame) {
     return {
-        .classPath = archive,
+        .classPath = assets / "tessaroune.jar",
         .mainClass = javaClassName,
         .properties = {{"tessaroune.version", version},
+                       {"tessaroune.pictures", assets / "artworks"},
                        {"tessaroune.chinaRelease", flagText(config.chinaRelease)},
                        {"tessaroune.tablet", flagText(frame.height < frame.width * squattestPhone)}},
     };

@@ -11,11 +11,8 @@ namespace tessaroune {
 
 inline constexpr const char* javaClassName = "com/quillmoor/gameengine/CommonFunction";
 
-/// The Java side's file among the assets.
-inline constexpr const char* javaArchiveName = "tessaroune.jar";
-
 /// How to start the game's Java side, and what it is told of the release and of the window.
-engine::java::MachineOptions javaOptions(const std::filesystem::path& archive, const std::string& version,
+engine::java::MachineOptions javaOptions(const std::filesystem::path& assets, const std::string& version,
                                          const ReleaseConfig& config, engine::Size frame);
 
 }  // namespace tessaroune

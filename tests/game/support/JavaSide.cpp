@@ -18,9 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Leaves its arguments in a numbered file beside itself, which appears only when it is complete.
-constexpr const char* standInScript = R"(#!/bin/sh
+constexpr const char* standInScript = R"sh(#!/bin/sh
 printf '%s\0' "$@" > "$0.$$" && mv "$0.$$" "$0.runs/$(date +%s%N)"
-)";
+)sh";
 
 /// Java reads the PATH only once, so the stand-ins have one folder for the whole process.
 struct StandIns {
@@ -66,8 +66,8 @@ JavaSide::JavaSide(const tessaroune::ReleaseConfig& config, engine::Size frame) 
     for (const char* program : {"notify-send", "xdg-email", "xdg-open"})
         standIns().install(program, standInScript);
 
-    auto options =
-        tessaroune::javaOptions(buildFolder() / "tests/java/recording.jar", version, config, frame);
+    auto options = tessaroune::javaOptions(buildFolder() / "assets", version, config, frame);
+    options.classPath = buildFolder() / "tests/java/recording.jar";
     options.extraFlags = {"-Xcheck:jni"};
     machine_ = std::make_unique<engine::java::Machine>(options);
     askRecorder("reset");

@@ -84,7 +84,8 @@ public final class CommonFunction {
     public void initGameShare() {}
 
     public void setGameShareInfo(String text, String link, String hashtag, String pictureName) {
-        share = new Mail("", Desktop.APP_NAME, String.join("\n", text, link, hashtag), "");
+        String picture = System.getProperty("tessaroune.pictures") + "/" + pictureName;
+        share = new Mail("", Desktop.APP_NAME, String.join("\n", text, link, hashtag), picture);
     }
 
     public void setGameShareInfo(String title, String text, String link, String picturePath, int number) {
