@@ -26,6 +26,15 @@ void Button::draw(Canvas& canvas, const Transform& toWorld) {
     canvas.draw(*picture(), toWorld.apply(Rect{0, 0, width(), height()}), tint());
 }
 
+void Button::copySpecialProperties(const Widget& model) {
+    const auto* other = dynamic_cast<const Button*>(&model);
+    if (!other) return;
+    normal_ = other->normal_;
+    pressed_ = other->pressed_;
+    disabled_ = other->disabled_;
+    zoomScale_ = other->zoomScale_;
+}
+
 std::shared_ptr<Button> Menu::addItem(const std::string& normal, const std::string& pressed,
                                       Widget::ClickListener onClick) {
     auto item = std::make_shared<Button>(normal, pressed);

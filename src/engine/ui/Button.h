@@ -27,6 +27,8 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toWorld) override;
+    std::shared_ptr<Widget> createCloneInstance() const override { return std::make_shared<Button>(); }
+    void copySpecialProperties(const Widget& model) override;
 
 private:
     std::shared_ptr<Picture> normal_;

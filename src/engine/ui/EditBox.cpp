@@ -104,7 +104,6 @@ EditBox::EditBox(Size size, const std::string& background)
     EditBox::setContentSize(size);
 
     setTouchEnabled(true);
-    setClickListener([this](Widget&) { beginEditing(); });
     field_->addTouchListener({.began = [this](const Touch& touch) {
         if (!containsPoint(touch.location)) {
             endEditing();
@@ -179,6 +178,11 @@ void EditBox::onTextFocusLost() {
     editing_ = false;
     confirmComposition();
     refresh();
+}
+
+void EditBox::onStateChanged(State state) {
+    if (state == State::pressed) beginEditing();
+    if (state == State::disabled) endEditing();
 }
 
 void EditBox::onExit() {

@@ -43,6 +43,7 @@ public:
     void onTextFocusLost() override;
 
 protected:
+    void onStateChanged(State state) override;
     void onExit() override;
 
 private:

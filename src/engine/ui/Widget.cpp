@@ -55,6 +55,28 @@ void Widget::cancelPress() {
     if (pressedWidget) pressedWidget->release();
 }
 
+std::shared_ptr<Widget> Widget::clone() const {
+    auto copy = createCloneInstance();
+    copy->setTag(tag());
+    copy->setPosition(position());
+    copy->setAnchor(anchor());
+    copy->setScale(scale());
+    copy->setContentSize(contentSize());
+    copy->setVisible(isVisible());
+    copy->setColor(color());
+    copy->setOpacity(opacity());
+    copy->setEnabled(isEnabled());
+    copy->setTouchEnabled(touchEnabled_);
+    copy->setClickListener(clickListener_);
+    copy->copySpecialProperties(*this);
+    for (const auto& child : children()) {
+        if (const auto* widget = dynamic_cast<const Widget*>(child.get())) {
+            copy->addChild(widget->clone(), child->zOrder());
+        }
+    }
+    return copy;
+}
+
 void Widget::onExit() {
     release();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/scene/Node.h"
 
@@ -36,7 +37,19 @@ public:
     /// Ends the press of whichever widget is pressed, without a click.
     static void cancelPress();
 
+    /// The kind of widget, for logs and editors.
+    virtual std::string description() const { return "Widget"; }
+
+    /// A widget without a parent that looks and answers like this one, with clones of those children that
+    /// are widgets. A class that does not override the two hooks below is cloned as its base class.
+    std::shared_ptr<Widget> clone() const;
+
 protected:
+    virtual std::shared_ptr<Widget> createCloneInstance() const { return std::make_shared<Widget>(); }
+
+    /// Takes from `model` what the class adds to a plain widget.
+    virtual void copySpecialProperties(const Widget& /*model*/) {}
+
     virtual void onStateChanged(State /*state*/) {}
     void onExit() override;
 
@@ -56,6 +69,9 @@ private:
 class Layout : public Widget {
 public:
     explicit Layout(Size size = {});
+
+protected:
+    std::shared_ptr<Widget> createCloneInstance() const override { return std::make_shared<Layout>(); }
 };
 
 }  // namespace engine
