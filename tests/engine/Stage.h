@@ -11,13 +11,15 @@ namespace testing_support {
 inline constexpr engine::Color red{255, 0, 0};
 inline constexpr engine::Color green{0, 255, 0};
 inline constexpr engine::Color blue{0, 0, 255};
+inline constexpr const char* regularFont = "fonts/NotoSansCJK-Regular.ttc#JP";
 
 /// An empty 400 x 600 scene, with the pictures "red.png", "green.png" and "blue.png" of 100 x 100 and
-/// "dot.png" of 1 x 1.
+/// "dot.png" of 1 x 1, and with the game's fonts.
 class Stage : public testing::Test, public Driver {
 protected:
     Stage() {
         host.frameSize = {400, 600};
+        create_directory_symlink(assets / "fonts", pictures_.path() / "fonts");
         assets = pictures_.path();
         engine::savePng({100, 100, red}, assets / "red.png");
         engine::savePng({100, 100, green}, assets / "green.png");
@@ -52,6 +54,23 @@ protected:
     engine::Color colorAt(int x, int y) {
         const engine::Image image = screenshot();
         return image.at(x, image.height - 1 - y);
+    }
+
+    /// The box around the screen's pixels of exactly this colour, with y pointing up; empty for none.
+    engine::Rect areaOf(engine::Color color) {
+        const engine::Image image = screenshot();
+        int left = image.width, right = 0, top = image.height, bottom = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (image.at(x, y) != color) continue;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+        }
+        return {static_cast<float>(left), static_cast<float>(image.height - bottom),
+                static_cast<float>(right - left), static_cast<float>(bottom - top)};
     }
 
     std::vector<std::string> events;
