@@ -1,0 +1,59 @@
+#include "scenes/GameScene.h"
+#include "scenes/HomeLayout.h"
+#include "shell/ads/AdsManager.h"
+#include "shell/bridge/CommonFunction.h"
+
+// On a Japanese device the ads are web panels at fixed places. In the China release they are the platform's
+// banners, which follow the rows. A call for an ad that the release does not have does nothing.
+
+namespace tessaroune {
+namespace {
+
+constexpr int adCount = adRows.size();
+
+int firstPanelOf(Route route) {
+    return route == Route::F() ? 2 : 5;
+}
+
+}  // namespace
+
+void GameScene::showNativeAds() {
+    const std::array<int, adCount> contactsNeeded{1, 4, game.route() == Route::F() ? 7 : 8};
+    for (int index = 0; index < adCount && game.contectNum >= contactsNeeded[index]; ++index) {
+        adsManager.showWebViewAds(this, firstPanelOf(game.route()) + index);
+    }
+}
+
+void GameScene::hideNativeAds() {
+    auto& platform = CommonFunction::getInstance();
+    const bool panels =
+        !platform.isChinaRelease() && engine::device().language == engine::DeviceLanguage::japanese;
+    for (int index = 0; index < adCount; ++index) {
+        if (panels) {
+            adsManager.hideWebViewAds(firstPanelOf(game.route()) + index);
+        } else {
+            platform.hideMobvistaNativeBanner(index);
+        }
+    }
+}
+
+void GameScene::moveNativeAds() {
+    if (adsManager.isCrossPromotionAdShowing()) {
+        hideNativeAds();
+        return;
+    }
+    auto& platform = CommonFunction::getInstance();
+    const float screenHeight = screenSize().height;
+    for (int index = 0; const auto& row : adCoverButtons) {
+        if (isAdRowInSight(index, talkScrollView->distanceFromTop(), talkScrollView->height(),
+                           screenHeight)) {
+            platform.showMobvistaNativeBanner(index);
+            platform.changeNativePos(index, screenHeight - row->worldBounds().center().y);
+        } else {
+            platform.hideMobvistaNativeBanner(index);
+        }
+        ++index;
+    }
+}
+
+}  // namespace tessaroune
