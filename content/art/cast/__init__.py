@@ -46,7 +46,8 @@ def _pictures_of(people, kinds, number_format):
     for letter, route in people.items():
         for number, person in enumerate(route, start=1):
             for path, size, draw in kinds:
-                yield path.format(f"{letter}_{number:{number_format}}"), svg.document(*size, draw(person, size))
+                yield path.format(f"{letter}_{number:{number_format}}"), svg.document(*size,
+                                                                                      draw(person, size))
 
 
 def pictures():

@@ -21,10 +21,10 @@ BROWN = "#b67c57"
 ROUND = "99,-10 95,38 73,79 30,109 0,118"
 OVAL = "97,-10 90,38 66,82 22,116 0,124"
 HEART = "98,-10 92,36 63,79 19,113 0,120"
-SLENDER = "95,-10 90,44 69,92 25,128 0,135"
-BOYISH = "98,-10 95,44 76,90 29,122 0,128"
-ANGULAR = "98,-10 95,46 82,90 32,132 0,138"
-SQUARE = "102,-10 101,50 91,100 42,136 0,141"
+SLENDER = "94,-10 88,42 74,80 62,97 20,129 0,134"
+BOYISH = "96,-10 91,40 78,74 66,91 22,123 0,128"
+ANGULAR = "96,-10 91,44 81,82 70,98 24,131 0,135"
+SQUARE = "98,-10 94,46 87,86 77,103 30,134 0,137"
 BEARD_LINE = symmetric("0,70 32,74 54,92 84,66 104,20* 140,20* 140,160* 0,160*")
 
 
@@ -58,7 +58,7 @@ class Mood:
 CLOSED_MOUTHS = {
     "smile": "-23,-4 -11,3 0,4.5 11,3 23,-4",
     "faint": "-16,-1 -7,2 0,2.5 8,2 17,-2",
-    "level": "-16,2 0,1 16,2",
+    "level": "-19,2 0,2 19,0",
     "smirk": "-19,1 -4,4 12,1 25,-8",
 }
 OPEN_MOUTHS = {
@@ -99,7 +99,7 @@ def _open_eye(face, mood, side):
     sparkle = [dot(-width * 0.42, max(-top * 0.42, -8), width * 0.29, WHITE),
                dot(width * 0.5, width * 0.42, width * 0.13, WHITE, 0.9)]
     look = {"at": (mood.gaze[0] * side, mood.gaze[1] - 1), "flip": side < 0}
-    weight = 6.6 if face.lashes else 4.8
+    weight = 6.6 if face.lashes else 5.6
     return [
         fill(white, "#fffafa"),
         inside(white, group(eyeball, **look), line(upper, "#50305a", 13, 0.22), group(sparkle, **look)),
@@ -110,7 +110,8 @@ def _open_eye(face, mood, side):
                skin_line(face.skin), 1.8, 0.6),
         face.lashes and [
             fill(ribbon([upper[3], (28, -top * 0.3 - slant - 2), (37, -top * 0.3 - slant - 6)], 6, 0), LASH),
-            fill(ribbon([(13, -top * 0.9), (23, -top * 0.85 - slant - 1), (30, -top - slant - 4)], 4, 0), LASH),
+            fill(ribbon([(13, -top * 0.9), (23, -top * 0.85 - slant - 1), (30, -top - slant - 4)], 4, 0),
+                 LASH),
         ],
     ]
 
@@ -124,14 +125,15 @@ def _eye(face, mood, side):
 
 
 def _brow(face, mood, colour):
-    y = -24 - face.eye_height
+    y = -face.eye_height - (24 if face.lashes else 19)
     arch = [(-24, y + 3 - mood.brows), (6, y - 4 - mood.brows * 0.25), (34, y + 3 - face.eye_slant * 0.6)]
     return fill(ribbon(arch, face.brow * 0.8, face.brow, face.brow * 0.8, 0.5), colour)
 
 
 def _pair(draw, turn):
     """What `draw(side)` gives, at both eyes; the farther one narrows as the head turns."""
-    return [group(stretched(1 - 0.17 * side * turn, draw(side)), at=(_swung(49 * side, turn), 4), flip=side < 0)
+    return [group(stretched(1 - 0.17 * side * turn, draw(side)), at=(_swung(49 * side, turn), 4),
+                  flip=side < 0)
             for side in (-1, 1)]
 
 
@@ -145,7 +147,7 @@ def _mouth(face, mood):
     teeth = {"grin": 17, "sly": 16}.get(mood.mouth, 10)
     return [face.lips and line(opening, face.lips, 6, 0.6), fill(opening, MOUTH),
             inside(opening, fill(oval(0, 20, 17, 11), TONGUE), fill(oval(0, -8, 40, teeth), WHITE),
-                   face.snaggletooth and fill("8,0* 20,-2* 14,11*", WHITE)),
+                   face.snaggletooth and fill("10,0* 20,-2* 15,8*", WHITE)),
             line(opening, colour, 2)]
 
 
@@ -155,8 +157,8 @@ def outline(face, turn):
 
 
 def ears(face, turn):
-    ear = [flat("92,-4 106,-14 116,2 111,32 98,50 88,44", face.skin),
-           stroke("100,2 108,0 106,22 99,34", skin_shadow(face.skin), 6)]
+    ear = [flat("88,-4 102,-14 111,2 106,30 94,48 82,42", face.skin),
+           stroke("96,2 104,0 102,20 95,32", skin_shadow(face.skin), 6)]
     return group(both_sides(ear), at=(-turn * 7, 0))
 
 
@@ -165,7 +167,7 @@ def features(face, mood, turn, hair_shadow):
     chin, shadow, head = points(face.jaw)[-1].y, skin_shadow(face.skin), outline(face, turn)
     nose = [fill("3,-26* 9,-2 1,6* 4,-4", shadow), stroke("5,-5 4,2 -3,5", skin_line(face.skin), 2.6),
             fill(oval(-3, -5, 2.2, 3.6), WHITE, 0.55)]
-    cheek = [glow(10, 38, 44, BLUSH, mood.blush, squash=0.6),
+    cheek = [glow(8, 36, 48, BLUSH, mood.blush * (0.85 if face.lashes else 0.6), squash=0.5),
              mood.blush > 0.5 and [stroke([(x + 3, 32), (x - 2, 43)], BLUSH, 2, 0.7) for x in (0, 9, 18)]]
     return [
         fill(head, shadow),

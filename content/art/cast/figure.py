@@ -5,11 +5,15 @@ import math
 from dataclasses import dataclass
 from typing import NamedTuple
 
+import svg
+
 from . import face as faces, hair as hairs, hands
 from .face import Face, Mood, skin_line, skin_shadow
 from .hair import Hair
-from .pen import (LINE_WIDTH, WHITE, banks, both_sides, cel, channels, fill, flat, group, inked, inside, join,
+from .pen import (LINE_WIDTH, WHITE, banks, both_sides, cel, channels, fill, flat, group, inked, inside,
                   line, mix, name_for, oval, path, polyline, shaded, stroke, symmetric)
+
+CAST_SHADOW = "#3a2060"
 
 
 class Build(NamedTuple):
@@ -18,18 +22,21 @@ class Build(NamedTuple):
     neck: float  # half its width
     shoulder: tuple  # the joint
     arm: tuple  # widths at the shoulder, the elbow and the wrist
-    hand: float
+    hand: float  # its scale
+    head: tuple  # the y of the pivot that it tilts about, and its scale
     folds: tuple
 
 
 WOMAN = Build("0,160* 42,160* 90,194 150,221* 136,310 148,390 132,480 116,590 146,700 166,770* 0,782",
               "0,700* 138,700* 168,820 166,1000 124,1400 104,1900* 30,1900* 26,1350 14,1080 0,920*",
-              34, (134, 261), (86, 68, 46), 0.96, ("138,410 108,446 66,452", "118,560 92,590 60,604"))
-MAN = Build("0,160* 54,160* 116,200 194,233* 182,340 174,480 158,640 172,800* 0,814",
-            "0,700* 150,700* 174,860 174,1060 152,1450 136,1950* 44,1950* 36,1400 0,970*",
-            45, (176, 282), (104, 84, 56), 1.14, ("180,370 160,460 124,550", "158,660 120,690 60,716"))
+              34, (134, 261), (86, 68, 46), 0.96, (108, 1.07),
+              ("138,410 108,446 66,452", "118,560 92,590 60,604"))
+MAN = Build("0,160* 54,160* 116,200 194,233* 182,340 170,480 148,640 164,800* 0,814",
+            "0,700* 140,700* 168,860 170,1060 152,1450 136,1950* 44,1950* 36,1400 0,970*",
+            45, (176, 282), (104, 84, 56), 1.1, (96, 1.04),
+            ("178,370 154,460 116,550", "148,640 116,676 60,700"))
 GIANT = MAN._replace(torso="0,150* 62,150* 136,190 224,229* 212,350 202,490 178,650 186,800* 0,814",
-                     neck=56, shoulder=(202, 288), arm=(126, 100, 62), hand=1.26)
+                     neck=56, shoulder=(202, 288), arm=(126, 100, 62), hand=1.22, head=(92, 1.04))
 
 
 @dataclass(frozen=True)
@@ -57,10 +64,9 @@ class Look:
 class Arm(NamedTuple):
     elbow: tuple
     wrist: tuple
-    hand: hands.Hand = hands.REST
+    hand: hands.Hand | None = hands.REST  # None where something hides it
     bend: float = 0  # of the wrist, in degrees clockwise
     flip: bool = False  # puts the thumb on the other side
-    behind: bool = False  # the forearm passes behind the body
 
 
 def hanging(build, side):
@@ -124,17 +130,19 @@ def _arm(look, arm, side):
                  skin_line(skin))
     heading = (end - start) / abs(end - start)
     cuff = _cuff(end, heading, opening / 2 + 3, outfit.cuff or cloth)
-    fold = [elbow + (wrist - elbow) * t + heading * 1j * offset for t, offset in ((0.1, -24), (0.2, 0), (0.22, 22))]
+    fold = [elbow + (wrist - elbow) * t + heading * 1j * offset
+            for t, offset in ((0.1, -24), (0.2, 0), (0.22, 22))]
     crease = stroke([(z.real, z.imag) for z in fold], inked(cloth), 3, 0.45)
     rear = [bare[0], sleeve[0], cuff]
     joint = oval(wrist.real, wrist.imag, lower / 2 - 1)
-    fore = [line(joint, skin_line(skin), 2 * LINE_WIDTH), bare[1], fill(joint, skin), length > 0.5 and [sleeve[1], crease, cuff]]
+    fore = [line(joint, skin_line(skin), 2 * LINE_WIDTH), bare[1], fill(joint, skin),
+            length > 0.5 and [sleeve[1], crease, cuff]]
     hand = arm.hand and group(hands.draw(arm.hand, outfit.gloves or skin), at=arm.wrist, scale=build.hand,
                               angle=math.degrees(cmath.phase(wrist - elbow)) + 90 + arm.bend, flip=arm.flip)
-    return ([rear, fore, hand], "", "") if arm.behind else (rear, fore, hand)
+    return rear, fore, hand
 
 
-def _trunk(look):
+def _trunk(look, arms):
     build, outfit, skin = look.build, look.outfit, look.face.skin
     torso, w = path(symmetric(build.torso)), build.neck
     neck = symmetric([(0, 60, True), (w + 2, 60, True), (w, 135), (w + 9, 162, True), (0, 190)])
@@ -143,12 +151,15 @@ def _trunk(look):
     return [
         cel(symmetric(build.legs), outfit.legs, depth=26),
         cel(torso, outfit.top, outfit.pattern,
-            both_sides([stroke(fold, shaded(outfit.top, 0.5), 9, 0.7) for fold in build.folds]),
             fill(chest, skin), inside(chest, collarbones), line(path(chest), inked(outfit.top)), depth=20),
         # The neck, with the chin's shadow on it
         fill(neck, skin), inside(neck, fill("-70,50* 70,50* 70,150 14,174 -70,122*", skin_shadow(skin))),
         both_sides(line([(w + 2, 60), (w, 135), (w + 9, 162)], skin_line(skin))),
         outfit.over,
+        # Folds, and the shadows of the forearms
+        inside(torso, both_sides([stroke(fold, CAST_SHADOW, 9, 0.16) for fold in build.folds]),
+               group([line([arm.elbow, arm.wrist], CAST_SHADOW, build.arm[1], 0.18) for arm in arms],
+                     at=(8, 22))),
     ]
 
 
@@ -165,19 +176,24 @@ def _head(look, mood, turn):
 
 
 def figure(look, mood=Mood(), *, left=None, right=None, turn=0, tilt=0, behind="", held="", front=""):
-    """`left` and `right` are the arms as the viewer sees them. `held` lies between arms and hands."""
-    rears, fores, palms = zip(_arm(look, left or hanging(look.build, -1), -1),
-                              _arm(look, right or hanging(look.build, 1), 1))
+    """A person, with `left` and `right` the arms as the viewer sees them.
+
+    The head turns by `turn` (-1..1) and tilts by `tilt` degrees. `held` lies between the arms and the hands.
+    """
+    arms = left or hanging(look.build, -1), right or hanging(look.build, 1)
+    rears, fores, palms = zip(_arm(look, arms[0], -1), _arm(look, arms[1], 1))
+
+    pivot, head_scale = look.build.head
 
     def tilted(*parts):
-        return group(group(parts, at=(0, -100)), at=(0, 108), angle=tilt, scale=1.07)
+        return group(group(parts, at=(0, -100)), at=(0, pivot), angle=tilt, scale=head_scale)
 
     def sloped(*parts):
         """The shoulders slope against the head, which keeps a pose from looking stiff."""
-        return f'<g transform="skewY({-tilt * 0.4:.1f})">{join(parts)}</g>'
+        return svg.group(parts, transform=f"skewY({-tilt * 0.4:.1f})")
 
-    return join(behind, tilted(hairs.back(look.hair)), sloped(rears, _trunk(look)),
-                tilted(_head(look, mood, turn)), sloped(fores, held, palms), front)
+    return [behind, tilted(hairs.back(look.hair)), sloped(rears, _trunk(look, arms)),
+            tilted(_head(look, mood, turn)), sloped(fores, held, palms), front]
 
 
 def staged(*parts, at, scale=1, lean=0, tint=WHITE, rim=WHITE, rim_from=(-1, -1)):
@@ -186,7 +202,7 @@ def staged(*parts, at, scale=1, lean=0, tint=WHITE, rim=WHITE, rim_from=(-1, -1)
     steps = (f'<feColorMatrix values="{r} 0 0 0 0 0 {g} 0 0 0 0 0 {b} 0 0 0 0 0 1 0" result="lit"/>'
              f'<feOffset dx="{-3 * rim_from[0]}" dy="{-2 * rim_from[1]}" result="within"/>'
              f'<feOffset dx="{-7 * rim_from[0]}" dy="{-4 * rim_from[1]}" result="core"/>'
-             f'<feFlood flood-color="{rim}" flood-opacity="0.6"/><feComposite in2="within" operator="in"/>'
+             f'<feFlood flood-color="{rim}" flood-opacity="0.5"/><feComposite in2="within" operator="in"/>'
              '<feComposite in2="core" operator="out"/><feComposite in2="lit" operator="atop"/>')
     name = name_for(steps)
     return (f'<filter id="{name}" color-interpolation-filters="sRGB" filterUnits="userSpaceOnUse" '
@@ -196,13 +212,14 @@ def staged(*parts, at, scale=1, lean=0, tint=WHITE, rim=WHITE, rim_from=(-1, -1)
 
 def shirt_collar(colour, build=WOMAN):
     w = build.neck
-    return both_sides(flat([(w + 2, 140, True), (w + 26, 176), (w + 30, 232, True), (0, 208, True), (w - 8, 180)],
+    return both_sides(flat([(w + 2, 140, True), (w + 26, 176), (w + 30, 232, True), (0, 208, True),
+                            (w - 8, 180)],
                            colour))
 
 
 def open_front(colour, *details, gap=60, hem=840):
     """The two halves of a man's jacket or cardigan, worn open."""
-    half = f"56,158* 116,198 196,232* 186,340 180,480 170,640 184,{hem}* {gap},{hem + 10}* {gap},480 62,300"
+    half = f"56,158* 116,198 196,232* 186,340 176,480 162,640 178,{hem}* {gap},{hem + 10}* {gap},480 62,300"
     return both_sides(cel(half, colour, details, depth=14))
 
 

@@ -8,7 +8,7 @@ from .pen import (LINE_WIDTH, WHITE, along, banks, cel, fade, fill, group, inked
 
 # The scalp: over the crown, down to the ear and back along the hairline
 CAP = symmetric("0,-172 78,-148 116,-76 108,4* 90,-48 58,-92 0,-104")
-CLOSE_CAP = symmetric("0,-162 72,-142 107,-76 102,14* 92,14* 88,-44 70,-86 0,-96")
+CLOSE_CAP = symmetric("0,-162 72,-142 107,-76 100,-10* 89,20* 86,-44 70,-86 0,-96")
 
 
 class Lock(NamedTuple):
@@ -40,7 +40,8 @@ def mass(outline):
     return Lock(path(outline), "")
 
 
-NAPE = mass(symmetric("0,-160 96,-122 110,-10 88,66 62,112 0,116"))
+# What shows behind the neck of a short cut
+NAPE = mass(symmetric("0,-160 96,-122 108,-10 78,60 56,104 0,108"))
 
 
 def curl(x, y, radius):
@@ -71,7 +72,8 @@ class Hair:
 
 def _layer(pieces, paint, ink):
     return [[line(piece.outline, ink, 2 * LINE_WIDTH) for piece in pieces],
-            [[fill(piece.outline, paint), piece.hollow and inside(piece.outline, fill(piece.hollow, ink, 0.2)),
+            [[fill(piece.outline, paint),
+              piece.hollow and inside(piece.outline, fill(piece.hollow, ink, 0.2)),
               piece.parting and fill(piece.parting, ink, 0.7)] for piece in pieces]]
 
 

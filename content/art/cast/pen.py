@@ -1,12 +1,14 @@
 """The illustrator's pen: curves through points, tapering strokes and cel-shaded shapes.
 
 A curve is written as the points it passes through, "0,0 40,-10 80,0*"; a star makes a point a corner.
-Drawing functions return SVG text and accept any nesting of lists of such text.
+A drawing is SVG text or any nesting of lists of it, painted in order; empty items are left out.
 """
 
 import hashlib
 import math
 from typing import NamedTuple
+
+import svg
 
 INK = "#2a1626"
 SHADOW = "#8a6fa8"
@@ -192,10 +194,6 @@ def radial(*stops):
 
 # Marks
 
-def join(*parts):
-    return "".join(part if isinstance(part, str) else join(*part) for part in parts if part)
-
-
 def fill(outline, paint, opacity=1):
     definition = ""
     if isinstance(paint, Gradient):
@@ -230,23 +228,22 @@ def glow(x, y, radius, colour, opacity=0.8, squash=1):
 def group(*parts, at=(0, 0), scale=1, angle=0, flip=False, opacity=1):
     transform = (f"translate({at[0]:.1f},{at[1]:.1f}) rotate({angle:.1f}) "
                  f"scale({-scale if flip else scale:.3f},{scale:.3f})")
-    return f'<g transform="{transform}" opacity="{opacity}">{join(parts)}</g>'
+    return svg.group(parts, transform=transform, opacity=opacity)
 
 
 def stretched(across, *parts):
-    return f'<g transform="scale({across:.3f},1)">{join(parts)}</g>'
+    return svg.group(parts, transform=f"scale({across:.3f},1)")
 
 
 def both_sides(*parts):
-    return join(parts) + group(parts, flip=True)
+    return [parts, group(parts, flip=True)]
 
 
 def inside(outlines, *parts):
     """The parts, clipped to one outline or to a tuple of them."""
     outlines = outlines if isinstance(outlines, tuple) else (outlines,)
     paths = "".join(f'<path d="{path(outline)}"/>' for outline in outlines)
-    name = name_for(paths)
-    return f'<clipPath id="{name}">{paths}</clipPath><g clip-path="url(#{name})">{join(parts)}</g>'
+    return svg.clipped(name_for(paths), paths, parts)
 
 
 def flat(outline, colour, *details):
@@ -258,8 +255,8 @@ def cel(outline, colour, *details, depth=10):
     """An outlined shape lit from the upper left: `depth` is the width of its shadow."""
     outline = path(outline)
     lit = depth and group(fill(outline, colour), at=(-depth, -depth * 0.5))
-    return join(fill(outline, shaded(colour) if depth else colour),
-                (lit or details) and inside(outline, lit, details), line(outline, inked(colour)))
+    return [fill(outline, shaded(colour) if depth else colour),
+            (lit or details) and inside(outline, lit, details), line(outline, inked(colour))]
 
 
 def cord(curve, colour, width):
@@ -268,5 +265,5 @@ def cord(curve, colour, width):
 
 
 def lettering(text, x, y, size, colour):
-    return (f'<text x="{x}" y="{y}" font-size="{size}" fill="{colour}" text-anchor="middle" '
-            f'font-family="Noto Sans CJK JP" font-weight="bold">{text}</text>')
+    return svg.text(x, y, text, size, colour, text_anchor="middle", font_family="Noto Sans CJK JP",
+                    font_weight="bold")

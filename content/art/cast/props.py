@@ -1,6 +1,7 @@
 """Things that more than one person holds or keeps, each drawn about its own centre."""
 
-from .pen import (WHITE, both_sides, box, cel, cord, dot, fill, flat, line, mix, oval, shaded, stroke, symmetric)
+from .pen import (WHITE, both_sides, box, cel, cord, dot, fill, flat, line, mix, oval, shaded, stroke,
+                  symmetric)
 from .scenery import leaf, steam
 
 PAPER = "#fffaf0"
@@ -16,11 +17,13 @@ def mandarin(x, y, radius=34):
 def mug(colour, drink="#b9713a"):
     return [cord("40,-26 72,-22 72,16 40,26", colour, 12),
             cel("-46,-48* 46,-48* 44,30 28,50* -28,50* -44,30", colour),
-            flat(oval(0, -48, 46, 11), colour), fill(oval(0, -46, 38, 7), drink), steam(0, -62, 110, 11, 0.55)]
+            flat(oval(0, -48, 46, 11), colour), fill(oval(0, -46, 38, 7), drink),
+            steam(0, -62, 110, 11, 0.55)]
 
 
 def envelope(seal="#e2564f"):
-    return [cel(box(-100, -66, 200, 132, 6), PAPER, line("-100,66 -24,0", "#cdbfb8"), line("100,66 24,0", "#cdbfb8"),
+    return [cel(box(-100, -66, 200, 132, 6), PAPER, line("-100,66 -24,0", "#cdbfb8"),
+                line("100,66 24,0", "#cdbfb8"),
                 depth=5),
             flat("-98,-65* 98,-65* 0,20*", PAPER), flat("0,2* 12,-8 23,3 0,32* -23,3 -12,-8", seal)]
 
@@ -40,7 +43,8 @@ def cat_head(colour, asleep):
     eye = (line("11,0 21,6 32,0", "#2b2030", 3) if asleep else
            [flat("10,2* 34,-7* 30,7 18,10", "#f2d04e"), fill(oval(22, 3, 3, 7), "#2b2030")])
     return [both_sides(flat("14,-36* 48,-68* 52,-14*", colour), fill("28,-36* 44,-53* 46,-26*", "#f0a8a8")),
-            cel(symmetric("0,-42 40,-32 57,8 38,36 0,44"), colour, fill(oval(0, 30, 26, 19), mix(colour, WHITE, 0.7)),
+            cel(symmetric("0,-42 40,-32 57,8 38,36 0,44"), colour,
+                fill(oval(0, 30, 26, 19), mix(colour, WHITE, 0.7)),
                 [stroke([(x, -46), (x * 0.8, -16)], shaded(colour, 0.8), 7) for x in (-14, 0, 14)], depth=6),
             both_sides(eye, line("0,20 5,27 13,26", "#2b2030", 2), line("30,20 74,14", WHITE, 1.5),
                        line("30,26 70,32", WHITE, 1.5)),

@@ -3,7 +3,8 @@
 import math
 import random
 
-from .pen import (WHITE, box, dot, fade, fill, glow, group, inside, line, mix, oval, path, polar, rect, shaded,
+from .pen import (WHITE, box, dot, fade, fill, glow, group, inside, line, mix, oval, path, polar, rect,
+                  shaded,
                   star, stroke)
 from .sizes import FULL_SCREEN
 
@@ -18,6 +19,11 @@ def scatter(count, area, seed=0):
     left, top, right, bottom = area
     return [(left + chance.random() * (right - left), top + chance.random() * (bottom - top), chance.random())
             for _ in range(count)]
+
+
+def chances(count, seed=0):
+    """Numbers in 0..1; the same on every run."""
+    return [number for _, _, number in scatter(count, (0, 0, 1, 1), seed)]
 
 
 def pick(choices, number):
@@ -36,6 +42,7 @@ def backdrop(*colours, until=HEIGHT):
 # Light and air
 
 def vignette(colour, strength=0.6):
+    """Darkens the foot of a picture, where the screens put white text."""
     return band(1200, HEIGHT, (colour, 0), (colour, strength))
 
 
@@ -47,7 +54,8 @@ def rays(x, y, bearings, colour, opacity=0.2, length=1700):
 
 def motes(count, area, colour, size=14):
     """Dust, sparks or distant lamps, out of focus."""
-    return [[glow(x, y, size * (0.6 + k * 1.6), colour, 0.6), dot(x, y, size * (0.1 + k * 0.22), colour, 0.85)]
+    return [[glow(x, y, size * (0.6 + k * 1.6), colour, 0.6),
+             dot(x, y, size * (0.1 + k * 0.22), colour, 0.85)]
             for x, y, k in scatter(count, area, colour)]
 
 
@@ -65,15 +73,16 @@ def stars(count, area):
 
 def orb(x, y, radius, colour, halo):
     """The sun or the moon."""
-    return [glow(x, y, radius * 7, halo, 0.85), glow(x, y, radius * 2.2, colour, 1), dot(x, y, radius, colour)]
+    return [glow(x, y, radius * 7, halo, 0.85), glow(x, y, radius * 2.2, colour, 1),
+            dot(x, y, radius, colour)]
 
 
 def cloud(x, y, scale, light=WHITE, shadow="#c5d8f0"):
     """Three banks of puffs, the tallest behind, thinning out towards the base."""
     banks = []
     for half, height, shift in ((150, 140, -14), (130, 76, 86), (140, 54, -84)):
-        puffs = [oval(shift + half * t, -height * (1 - t * t) ** 1.4 + k * 16, 17 + k * 17)
-                 for i, (_, _, k) in enumerate(scatter(15, (0, 0, 1, 1), (x, half))) for t in [i / 7 - 1]]
+        crest = [(i / 7 - 1, k) for i, k in enumerate(chances(15, (x, half)))]
+        puffs = [oval(shift + half * t, -height * (1 - t * t) ** 1.4 + k * 16, 17 + k * 17) for t, k in crest]
         body = path([(shift - half, 10, True), (shift, -height), (shift + half, 10, True)])
         paint = fade(light, light, shadow, (shadow, 0), span=(-height * 1.5, 44))
         banks.append(inside((*puffs, body, box(shift - half, 0, 2 * half, 44)),
@@ -96,7 +105,8 @@ def steam(x, y, height, width=26, opacity=0.4):
 
 def gulls(count, area, colour=WHITE):
     wings = [stroke("-34,-6 -16,-13 2,2", colour, 7), stroke("-2,2 14,-16 34,-14", colour, 7)]
-    return [group(wings, at=(x, y), scale=0.6 + k * 0.8, angle=k * 30 - 15) for x, y, k in scatter(count, area)]
+    return [group(wings, at=(x, y), scale=0.6 + k * 0.8, angle=k * 30 - 15)
+            for x, y, k in scatter(count, area)]
 
 
 def firework(x, y, radius, colour, spokes=36):
@@ -134,7 +144,8 @@ def house(x, y, size, wall, roof, window):
 
 def town(count, area, size=1, haze=WHITE, distance=0, lit=False):
     """Houses up a hillside, sunk into `haze` by their `distance` (0..1)."""
-    walls, roofs = ("#fff4e2", "#f6dcc0", "#e6eef0", "#f9e6a8"), ("#d9694f", "#4f8096", "#b9553f", "#5d6b8c", "#4f9488")
+    walls = ("#fff4e2", "#f6dcc0", "#e6eef0", "#f9e6a8")
+    roofs = ("#d9694f", "#4f8096", "#b9553f", "#5d6b8c", "#4f9488")
     return [house(x, y, size * (0.8 + k * 0.4), mix(pick(walls, k), haze, distance),
                   mix(pick(roofs, k), haze, distance), LAMPLIGHT if lit else mix("#5b7896", haze, distance))
             for x, y, k in sorted(scatter(count, area), key=lambda place: place[1])]
@@ -183,7 +194,8 @@ def tiling(area, size, colours, grout, stagger=0, wobble=0):
 
 def mosaic(top, bottom=HEIGHT, size=60):
     """The sea wall, in which everyone who stays sets a tile."""
-    glazes = ("#5fb5b0", "#3f86b5", "#f4e6c8", "#eeb35a", "#e2785f", "#8fcfc0", "#35648f", "#fbf3e2", "#76aed0")
+    glazes = ("#5fb5b0", "#3f86b5", "#f4e6c8", "#eeb35a", "#e2785f", "#8fcfc0", "#35648f", "#fbf3e2",
+              "#76aed0")
     return [tiling((0, top, WIDTH, bottom), (size, size), glazes, "#cdbba4", stagger=0.5, wobble=6),
             ledge(top - 30, "#e9dcc6", 36)]
 
@@ -200,12 +212,17 @@ def counter(y, colour, depth=150):
     boards = [shaded(colour, amount) for amount in (0.6, 0.7, 0.8)]
     return [tiling((0, y + depth, WIDTH, HEIGHT), (112, 900), boards, shaded(boards[2], 0.8)),
             band(y, y + depth, shaded(colour, 0.25), mix(colour, WHITE, 0.16)),
-            streaks(16, (0, y + 10, WIDTH, y + depth - 10), shaded(colour), 420, 4), ledge(y + depth, colour, 34)]
+            streaks(16, (0, y + 10, WIDTH, y + depth - 10), shaded(colour), 420, 4),
+            ledge(y + depth, colour, 34)]
+
+
+def archway(x, y, width, height):
+    radius = width / 2
+    return f"M{x},{y + height}V{y + radius}a{radius},{radius} 0 0 1 {width},0V{y + height}Z"
 
 
 def window(x, y, width, height, view, frame, panes=(2, 2), arched=False):
-    r = width / 2
-    opening = f"M{x},{y + height}V{y + r}a{r},{r} 0 0 1 {width},0V{y + height}Z" if arched else box(x, y, width, height)
+    opening = (archway if arched else box)(x, y, width, height)
     bars = [[rect(x + width * i / panes[0] - 5, y, 10, height, frame) for i in range(1, panes[0])],
             [rect(x, y + height * i / panes[1] - 5, width, 10, frame) for i in range(1, panes[1])]]
     return [inside(opening, view, bars), line(opening, shaded(frame, 0.6), 28), line(opening, frame, 18)]
@@ -214,7 +231,7 @@ def window(x, y, width, height, view, frame, panes=(2, 2), arched=False):
 def bottles(left, right, y, colours, height=80):
     """A row of labelled bottles and boxes standing on y."""
     row = []
-    for i, (_, _, k) in enumerate(scatter(int((right - left) / 50), (left, y, right, y))):
+    for i, k in enumerate(chances((right - left) // 50, y)):
         x, tall, colour = left + i * 50, height * (0.6 + k * 0.4), pick(colours, k)
         row += [k > 0.35 and rect(x + 11, y - tall - 13, 20, 16, shaded(colour, 0.7), radius=3),
                 rect(x, y - tall, 42, tall, colour, radius=10 if k > 0.35 else 2),
@@ -274,7 +291,8 @@ def steps(top, colour, rise=26):
     flight, y = [], top
     while y < HEIGHT:
         stones = [shaded(colour, amount) for amount in (0.3, 0.38, 0.46)]
-        flight += [tiling((-y % 130 - 130, y, WIDTH, y + rise * 2), (rise * 7, rise * 2), stones, shaded(colour, 0.8)),
+        flight += [tiling((-y % 130 - 130, y, WIDTH, y + rise * 2), (rise * 7, rise * 2), stones,
+                          shaded(colour, 0.8)),
                    ledge(y, colour, rise * 0.7)]
         y, rise = y + rise * 2, rise * 1.12
     return flight
@@ -284,9 +302,10 @@ def gear(x, y, radius, colour, spokes=5):
     teeth = max(10, int(radius / 7))
     rim = [(*polar((i + share) * 360 / teeth, radius * reach, x, y), True) for i in range(teeth)
            for share, reach in ((0, 0.9), (0.16, 1), (0.44, 1), (0.6, 0.9))]
-    hole = f"M{x - radius * 0.68},{y}" + "".join(f"a{radius * 0.68},{radius * 0.68} 0 1 0 {side * radius * 1.36},0"
-                                                 for side in (1, -1))
-    return [[line([(x, y), polar(i * 360 / spokes + 12, radius * 0.72, x, y)], shaded(colour, 0.25), radius * 0.13)
+    inner = radius * 0.68
+    hole = f"M{x - inner},{y}" + "".join(f"a{inner},{inner} 0 1 0 {side * 2 * inner},0" for side in (1, -1))
+    return [[line([(x, y), polar(i * 360 / spokes + 12, radius * 0.72, x, y)], shaded(colour, 0.25),
+                  radius * 0.13)
              for i in range(spokes)],
             fill(path(rim) + hole, fade(mix(colour, WHITE, 0.25), colour, shaded(colour, 0.6))),
             line(oval(x, y, radius * 0.78), shaded(colour, 0.7), radius * 0.015 + 0.5),

@@ -1,7 +1,7 @@
 """Haruto Yuasa, the bathhouse keeper."""
 
 from .. import hands
-from ..face import FAIR, SLENDER, Face, Mood
+from ..face import ANGULAR, WARM, Face, Mood
 from ..figure import MAN, Arm, Look, Outfit, figure, on_hip, open_front, staged
 from ..hair import CLOSE_CAP, NAPE, Hair, locks, mass, paired
 from ..pen import (WHITE, box, cel, cord, dot, fade, flat, glow, group, inside, lettering, line, oval, path,
@@ -15,25 +15,30 @@ FESTIVAL_BLUE, CURTAIN, WOOD = "#2c6cd0", "#2c4884", "#e0b478"
 
 HAIR = Hair(
     "#946038",
-    back=[NAPE, *paired(46, "90,-90 128,-20 118,30 146,66", "70,0 104,60 96,100 122,128")],
-    front=[mass(CLOSE_CAP), *locks(46, "50,-100 104,-130 142,-106", "-50,-100 -104,-134 -140,-116", "30,-96 66,-160 116,-172",
+    back=[NAPE, *paired(46, "90,-90 128,-20 118,30 146,66", "60,0 88,56 84,84 104,108")],
+    front=[mass(CLOSE_CAP), *locks(46, "50,-100 104,-130 142,-106", "-50,-100 -104,-134 -140,-116",
+                                   "30,-96 66,-160 116,-172",
                                    "-30,-96 -56,-164 -104,-180", "0,-94 4,-164 44,-200"),
            *paired(26, "90,-90 108,-30 96,14 108,56")],
     worn=[cord("-106,-62 -66,-104 0,-118 66,-104 106,-62", "#e8504c", 13),
-          [cel(ribbon(strand, 12, 17, 0), "#946038", depth=3) for strand in ("20,-104 44,-76 34,-46 46,-22", "8,-104 -12,-78 -6,-50")]])
+          [cel(ribbon(strand, 12, 17, 0), "#946038", depth=3)
+           for strand in ("20,-104 44,-76 34,-46 46,-22", "8,-104 -12,-78 -6,-50")]])
 
-WAVES = [line(oval(x + y // 30 % 2 * 30, y, radius), WHITE, 3) for y in (780, 810, 840) for x in range(40, 220, 60) for radius in (14, 26)]
+WAVES = [line(oval(x + y // 30 % 2 * 30, y, radius), WHITE, 3) for y in (780, 810, 840)
+         for x in range(40, 220, 60) for radius in (14, 26)]
 TOWEL = cel("-56,150* -120,186 -144,440* -70,450* -62,260", WHITE, line("-150,396 -60,406", "#e8504c", 9))
 OUTFIT = Outfit(
-    "#f8f4ec", "#2c3050", sleeve=FESTIVAL_BLUE, sleeve_length=0.66, sleeve_ease=44, cuff=WHITE, neckline="0,160* 56,160* 44,230 0,262",
+    "#f8f4ec", "#2c3050", sleeve=FESTIVAL_BLUE, sleeve_length=0.66, sleeve_ease=44, cuff=WHITE,
+    neckline="0,160* 56,160* 44,230 0,262",
     over=[open_front(FESTIVAL_BLUE, WAVES, line("70,160 78,300 66,480 66,860", "#1c2850", 34), gap=50),
-          cel(box(-172, 650, 344, 44, 8), "#f0c04c"), TOWEL])
-LOOK = Look(MAN, Face(SLENDER, FAIR, "#c88830", 12.5, 7, brow=6), HAIR, OUTFIT)
+          cel(box(-166, 650, 332, 44, 8), "#f0c04c"), TOWEL])
+LOOK = Look(MAN, Face(ANGULAR, WARM, "#c88830", 12.5, 7, brow=6), HAIR, OUTFIT)
 MOOD = Mood(mouth="sly", lids=0.25, brows=1, blush=0.2)
 
 
 def milk():
-    return [cel(symmetric("0,-96* 24,-96* 26,-60 42,-26 42,84* 0,88"), "#fffcf4"), flat(box(-29, -108, 58, 20, 6), "#8f6cd0"),
+    return [cel(symmetric("0,-96* 24,-96* 26,-60 42,-26 42,84* 0,88"), "#fffcf4"),
+            flat(box(-29, -108, 58, 20, 6), "#8f6cd0"),
             line(oval(0, -8, 18), FESTIVAL_BLUE, 4)]
 
 
@@ -45,37 +50,46 @@ def locker_key():
 
 
 def setting():
+    """The bathhouse door: eaves, curtain and shoe lockers."""
     steaming_bath = [line("-70,20 -100,56 0,92 100,56 70,20", WHITE, 15), steam(0, 56, 170, 30, 1)]
     curtain = [[rect(x, 210, 219, 420, fade(CURTAIN, "#3c64ac")) for x in range(3, WIDTH, 225)],
-               [group(steaming_bath, at=(x, 420), scale=0.86) for x in (114, 450, 788)]]
+               [group(steaming_bath, at=(x, 420), scale=0.86) for x in (114, 788)]]
     lockers = [[flat(box(x, y, 104, 124, 4), "#c8945c"), flat(box(x + 56, y + 34, 30, 50, 3), WOOD)]
                for x in (0, 108, 688, 796) for y in range(700, 1400, 128)]
     return [
         backdrop("#8a5c3c", "#6a4430"), rect(220, 200, 460, 1300, fade("#ffd898", "#fff0cc")), lockers,
         steam(450, 1400, 800, 110, 0.5), curtain, cord("0,210 900,210", WOOD, 18),
-        tiling((0, 0, WIDTH, 160), (60, 54), ("#505c78", "#465068"), "#2c3044", 0.5), ledge(150, "#8a5c3c", 30),
-        tiling((0, 1470, WIDTH, HEIGHT), (64, 64), ("#a8d4e0", "#f0f4f0", "#7cb4d0"), "#d8dcd8"), ledge(1450, WOOD, 30),
+        tiling((0, 0, WIDTH, 160), (60, 54), ("#505c78", "#465068"), "#2c3044", 0.5),
+        ledge(150, "#8a5c3c", 30),
+        tiling((0, 1470, WIDTH, HEIGHT), (64, 64), ("#a8d4e0", "#f0f4f0", "#7cb4d0"), "#d8dcd8"),
+        ledge(1450, WOOD, 30),
     ]
 
 
 def portrait():
     haruto = figure(LOOK, MOOD, turn=0.35, tilt=-6, left=on_hip(MAN, -1),
-                    right=Arm((270, 560), (270, 350), hands.GRIP, bend=-34), held=group(milk(), at=(216, 220), angle=-4, scale=1.1))
+                    right=Arm((270, 560), (270, 350), hands.GRIP, bend=-34),
+                    held=group(milk(), at=(216, 220), angle=-4, scale=1.1))
     return [setting(), staged(haruto, at=(430, 620), scale=1.06, lean=2, rim=LAMPLIGHT), vignette(DEEP, 0.45)]
 
 
 def gift():
+    """On the roof by the smoking chimney, with locker key No. 1."""
     haruto = figure(LOOK, Mood(mouth="smile", brows=7, gaze=(4, 0), blush=0.65), turn=-0.55, tilt=7,
                     left=Arm((-250, 570), (-250, 400), hands.PINCH, bend=2, flip=True),
                     held=group(locker_key(), at=(-196, 176), angle=-8, scale=1.05))
     chimney = [[glow(110 + i * 62, 250 - i * 36, 80 + i * 16, "#e4d8f4", 0.6) for i in range(7)],
                inside(path("64,290* 146,290* 166,1400* 44,1400*"),
-                      tiling((40, 290, 170, 1400), (44, 24), ("#8a4c50", "#7a4450"), "#4a2c44", 0.5)), rect(54, 274, 102, 26, "#4a2c44")]
+                      tiling((40, 290, 170, 1400), (44, 24), ("#8a4c50", "#7a4450"), "#4a2c44", 0.5)),
+               rect(54, 274, 102, 26, "#4a2c44")]
     return [
-        backdrop("#101448", "#38308c", "#d8688c", until=1100), stars(100, (0, 0, 900, 800)), firework(720, 250, 210, "#ffc45c"),
+        backdrop("#101448", "#38308c", "#d8688c", until=1100), stars(100, (0, 0, 900, 800)),
+        firework(720, 250, 210, "#ffc45c"),
         firework(300, 520, 100, "#ff8cb8", 18), sea(1060, "#a8588c", "#2c2460", glitter=LAMPLIGHT),
-        town(36, (0, 1180, 900, 1420), 0.9, "#30245c", 0.8, lit=True), chimney, lanterns((-20, 1180), (920, 1120), 90, 9, 0.55),
-        tiling((0, 1440, WIDTH, HEIGHT), (90, 74), ("#404878", "#384068"), "#20244a", 0.5), ledge(1416, "#545c90", 36),
+        town(36, (0, 1180, 900, 1420), 0.9, "#30245c", 0.8, lit=True), chimney,
+        lanterns((-20, 1180), (920, 1120), 90, 9, 0.55),
+        tiling((0, 1440, WIDTH, HEIGHT), (90, 74), ("#404878", "#384068"), "#20244a", 0.5),
+        ledge(1416, "#545c90", 36),
         staged(haruto, at=(520, 620), scale=1.28, lean=-4, tint="#fff0ec", rim="#ffc890", rim_from=(1, -1)),
         twinkles(4, (130, 700, 220, 1000), LAMPLIGHT), vignette(DEEP, 0.5),
     ]

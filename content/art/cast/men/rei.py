@@ -18,36 +18,44 @@ SCRUBS, CAT = "#8fdcc4", "#9a9cac"
 HAIR = Hair(
     "#28345c", shine="#7494d4", back=[NAPE],
     front=[mass(CAP), *paired(24, "88,-96 102,-30 95,30"),
-           *locks(44, "-46,-152 -92,-104 -106,-24"), *locks(52, "-44,-156 60,-136 120,-44", "-44,-154 44,-110 98,-14"),
+           *locks(44, "-46,-152 -92,-104 -106,-24"),
+           *locks(52, "-44,-156 60,-136 120,-44", "-44,-154 44,-110 98,-14"),
            *locks(38, "-44,-152 14,-100 54,-34"), lock("-44,-150 -24,-90 4,-40", 18)])
 
 STETHOSCOPE = [cord("-58,168 -84,280 -66,420", "#3a4054", 9), cord("58,168 86,280 74,380", "#3a4054", 9),
                flat(oval(74, 396, 21), "#dce2ec"), cord("-90,480 -66,420* -40,478", "#dce2ec", 5)]
 OUTFIT = Outfit(SCRUBS, "#74c4b0", sleeve_length=0.3, neckline="0,160* 56,160* 0,276*",
-                over=[line("-60,168 0,284* 60,168", "#5cb49c", 13), flat(box(50, 450, 92, 96, 8), SCRUBS), STETHOSCOPE])
-FACE = Face(SLENDER, PALE, "#5a84b4", 12.5, 4, brow=5.5, glasses=spectacles(box(15, -15, 71, 43, 8), "#2c3450", 3.6))
+                over=[line("-60,168 0,284* 60,168", "#5cb49c", 13), flat(box(50, 450, 92, 96, 8), SCRUBS),
+                      STETHOSCOPE])
+FACE = Face(SLENDER, PALE, "#5a84b4", 12.5, 4, brow=5.5,
+            glasses=spectacles(box(15, -15, 71, 43, 8), "#2c3450", 3.6))
 LOOK = Look(MAN, FACE, HAIR, OUTFIT)
-MOOD = Mood(mouth="level", lids=0.08, brows=-1, blush=0.08)
+MOOD = Mood(mouth="faint", lids=0.12, brows=-1, blush=0.08)
 
 
 def paw_print(x, y, colour):
-    return [fill(oval(x, y + 12, 24, 19), colour), [dot(*polar(bearing, 34, x, y + 8), 10, colour) for bearing in (-60, -20, 20, 60)]]
+    return [fill(oval(x, y + 12, 24, 19), colour), [dot(*polar(bearing, 34, x, y + 8), 10, colour)
+                                                    for bearing in (-60, -20, 20, 60)]]
 
 
 def key_on_bell():
     return [glow(0, 90, 150, "#fff6d0"), line(oval(0, 10, 15, 38), "#dc4c4c", 7),
             group(flat("-8,30* 8,30* 8,72* 24,72* 24,84* 8,84* 8,94* 26,94* 26,108* -8,108*", "#dfe6f0"),
                   cord(oval(0, 16, 19), "#dfe6f0", 10), at=(6, 46), angle=-16),
-            cel(oval(-30, 68, 27), GOLD, line("-58,64 -2,64", inked(GOLD)), line("-30,80 -30,96", inked(GOLD), 5), depth=6)]
+            cel(oval(-30, 68, 27), GOLD, line("-58,64 -2,64", inked(GOLD)),
+                line("-30,80 -30,96", inked(GOLD), 5), depth=6)]
 
 
 def setting():
-    garden = [backdrop("#a8dcf8", "#f4fcf4", until=900), foliage(660, 860, 200, "#8fcc7c"), foliage(880, 700, 170, "#74bc78"),
+    """The surgery: a medicine cabinet, a poster and the garden window."""
+    garden = [backdrop("#a8dcf8", "#f4fcf4", until=900), foliage(660, 860, 200, "#8fcc7c"),
+              foliage(880, 700, 170, "#74bc78"),
               [rect(560, y, 400, 16, WHITE, 0.9) for y in range(290, 520, 26)]]
     return [
         backdrop("#f0f8f4", "#d4ece4"), window(570, 290, 340, 660, garden, WHITE, (2, 1)),
         flat(box(20, 330, 290, 620, 10), "#dcecf0"),
-        [[bottles(40, 300, y, ("#c88c54", "#8fc4e4", "#f4b4b4", WHITE)), ledge(y, WHITE, 12, 22, 308)] for y in (480, 630, 780, 930)],
+        [[bottles(40, 300, y, ("#c88c54", "#8fc4e4", "#f4b4b4", WHITE)), ledge(y, WHITE, 12, 22, 308)]
+         for y in (480, 630, 780, 930)],
         flat(box(366, 300, 150, 190, 6), "#fff6dc"), paw_print(441, 392, "#f09a80"),
         tiling((0, 1080, WIDTH, HEIGHT), (90, 90), ("#a8dcd0", "#b8e4d8"), "#eef8f4"), ledge(1064, WHITE),
         pendant(450, 160, "#6ccab8", "#fffbe0"), rays(900, 380, (222, 240), WHITE, 0.5),
@@ -55,33 +63,45 @@ def setting():
 
 
 def portrait():
-    cat = [cord("250,200 300,260 276,360 300,410", CAT, 24), cel("110,210* 130,110 210,84 266,150 250,250*", CAT)]
+    cat = [cord("250,200 300,260 276,360 300,410", CAT, 24),
+           cel("110,230* 130,120 200,92 252,150 246,230 200,270*", CAT)]
     paws = [cel(box(140, 170, 38, 100, 19), CAT, rect(130, 244, 60, 30, WHITE), depth=5),
             group(cat_head(CAT, asleep=False), at=(178, 112), angle=8, scale=1.15)]
-    chart = group(cel(box(-90, -120, 180, 240, 10), "#b88450"), flat(box(-32, -130, 64, 28, 6), "#dce2ec"), at=(-90, 520), angle=-12)
-    rei = figure(LOOK, replace(MOOD, gaze=(-2, 0)), turn=0.3, tilt=-4, left=Arm((-240, 600), (-110, 600), hands.REST, bend=-24),
+    chart = group(cel(box(-90, -120, 180, 240, 10), "#b88450"), flat(box(-32, -130, 64, 28, 6), "#dce2ec"),
+                  at=(-90, 520), angle=-12)
+    rei = figure(LOOK, replace(MOOD, gaze=(-2, 0)), turn=0.3, tilt=-4,
+                 left=Arm((-240, 600), (-110, 600), hands.REST, bend=-24),
                  behind=cat, held=chart, front=paws)
-    return [setting(), staged(rei, at=(410, 590), scale=1.08, rim_from=(1, -1)), counter(1560, "#c8d8e0"), vignette(DEEP, 0.35)]
+    return [setting(), staged(rei, at=(410, 590), scale=1.08, rim_from=(1, -1)), counter(1560, "#c8d8e0"),
+            vignette(DEEP, 0.35)]
 
 
 def gift():
+    """On the sofa with the cat asleep, and a spare key on its bell."""
     sweater = Outfit("#e8dcc8", "#4a5470", sleeve_ease=20, neckline="0,160* 60,164* 46,204 0,220",
-                     pattern=[line([(x, 230), (x, 820)], "#ccbca4", 7, dash="18 8") for x in range(-150, 151, 50)],
+                     pattern=[line([(x, 230), (x, 820)], "#ccbca4", 7, dash="18 8")
+                              for x in range(-150, 151, 50)],
                      over=line("-62,168 -46,208 0,226 46,208 62,168", "#ccbca4", 14))
-    cat = group(cat_body(CAT), group(cat_head(CAT, asleep=True), at=(-70, -10), angle=-14), at=(0, 480), scale=1.45)
-    rei = figure(replace(LOOK, outfit=sweater), Mood(mouth="smile", lids=0.25, brows=5, gaze=(4, 0), blush=0.5), turn=-0.55, tilt=-8,
+    cat = group(cat_body(CAT), group(cat_head(CAT, asleep=True), at=(-70, -10), angle=-14), at=(0, 480),
+                scale=1.45)
+    rei = figure(replace(LOOK, outfit=sweater),
+                 Mood(mouth="smile", lids=0.25, brows=5, gaze=(4, 0), blush=0.5), turn=-0.55, tilt=-8,
                  left=Arm((-310, 470), (-296, 240), hands.PINCH, bend=4, flip=True),
                  right=Arm((250, 600), (40, 610), hands.CUP, bend=6, flip=True), held=cat,
                  front=group(key_on_bell(), at=(-216, 96), scale=1.05))
-    night = [backdrop("#141c50", "#4a4c90", until=800), stars(40, (480, 100, 900, 700)), orb(780, 280, 34, "#fff6dc", "#8f9cf0")]
+    night = [backdrop("#141c50", "#4a4c90", until=800), stars(40, (480, 100, 900, 700)),
+             orb(780, 280, 34, "#fff6dc", "#8f9cf0")]
     lamp = [rect(122, 380, 12, 600, "#6a4a38"), glow(128, 340, 620, "#ffc878", 0.9),
             fill("60,230* 196,230* 240,400* 16,400*", fade("#ffe4a8", "#fffbe6"))]
     return [
-        tiling(EVERYWHERE, (60, 1800), ("#8a6460", "#84605c"), "#7a5858"), window(520, 130, 400, 600, night, "#c8a888"), lamp,
-        [cel(box(x, 860, 480, 700, 80), "#3c7480", depth=30) for x in (-40, 440)], cel(box(-60, 1480, 1020, 400, 70), "#468490"),
-        group(cel(box(-130, -130, 260, 260, 44), "#f0b454", depth=20), paw_print(0, 0, "#fff0cc"), at=(100, 1380), angle=-14),
+        tiling(EVERYWHERE, (60, 1800), ("#8a6460", "#84605c"), "#7a5858"),
+        window(520, 130, 400, 600, night, "#c8a888"), lamp,
+        [cel(box(x, 860, 480, 700, 80), "#3c7480", depth=30) for x in (-40, 440)],
+        cel(box(-60, 1480, 1020, 400, 70), "#468490"),
+        group(cel(box(-130, -130, 260, 260, 44), "#f0b454", depth=20), paw_print(0, 0, "#fff0cc"),
+              at=(100, 1380), angle=-14),
         staged(rei, at=(520, 590), scale=1.1, lean=-3, tint="#fff0e0", rim=LAMPLIGHT),
         cel("-40,1640* 260,1440 560,1400 940,1480* 940,1840* -40,1840*", "#b85c58",
             [line([(x, 1380), (x - 90, 1840)], "#f4d8b8", 16, 0.4) for x in range(60, 1100, 110)], depth=24),
-        motes(14, (0, 200, 500, 1100), LAMPLIGHT), vignette(DEEP, 0.5),
+        motes(12, (0, 200, 340, 1100), LAMPLIGHT), vignette(DEEP, 0.5),
     ]

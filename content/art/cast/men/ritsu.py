@@ -9,7 +9,7 @@ from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
 from ..pen import WHITE, box, cel, cord, fade, fill, glow, group, line, oval, polar, rect, shaded, stroke
 from ..props import GOLD, PAPER, handwriting
 from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, WIDTH, backdrop, band, cloud, ledge, motes, orb, rays,
-                       sea, stars, streaks, tiling, vignette, window)
+                       sea, stars, tiling, vignette, window)
 
 COLOUR, DEEP = "#9c98d8", "#1c1c3c"
 WALL_CENTRE = 800
@@ -17,12 +17,13 @@ EBONY = "#24222e"
 
 HAIR = Hair(
     "#d8ccb0", shine="#fffbf0",
-    back=[NAPE, *paired(48, "90,-90 130,-10 116,50 144,100", "70,0 102,70 90,110 108,146")],
+    back=[NAPE, *paired(48, "90,-90 130,-10 116,50 144,100", "60,0 90,60 82,92 98,122")],
     front=[mass(CAP), *locks(36, "56,-146 110,-70 100,0 116,56", "-60,-140 -122,-60 -112,10 -132,70"),
            *locks(36, "44,-156 84,-104 84,-46 100,-16"),
            *locks(54, "42,-160 -50,-116 -88,-20 -86,70", "42,-158 -16,-100 -46,-20 -70,50"),
            lock("42,-156 14,-96 -8,-30 -32,30", 34), lock("42,-150 40,-90 24,-46", 12)])
 
+# A ribbed roll-neck
 OUTFIT = Outfit(
     "#302e3c", "#5a586c", sleeve_ease=4, neckline="0,160* 40,160* 0,170*",
     over=[cel("-50,134* 0,152 50,134* 58,196* 0,214 -58,196*", "#3a3848",
@@ -32,7 +33,8 @@ MOOD = Mood(mouth="smirk", lids=0.25, brows=2)
 
 
 def note(x, y, size, colour):
-    return group(fill(oval(0, 0, 11, 8), colour), line("10,-2 10,-44", colour, 3), stroke("10,-46 24,-30 24,-12", colour, 6),
+    return group(fill(oval(0, 0, 11, 8), colour), line("10,-2 10,-44", colour, 3),
+                 stroke("10,-46 24,-30 24,-12", colour, 6),
                  at=(x, y), scale=size, angle=8)
 
 
@@ -45,49 +47,66 @@ def keyboard(y):
 
 def manuscript():
     staves = [[[line([(-86, top + i * 7), (86, top + i * 7)], "#8a84a0", 1.1) for i in range(5)],
-               [note(x, top + 10 + (x * 5 + top) % 21, 0.48, "#2c2848") for x in range(-68, 80, 23)]] for top in (-66, -14, 38)]
+               [note(x, top + 10 + (x * 5 + top) % 21, 0.48, "#2c2848") for x in range(-68, 80, 23)]]
+              for top in (-66, -14, 38)]
     return [glow(0, 0, 240, "#dce4ff", 0.7), cel(box(-104, -130, 208, 260, 3), PAPER, depth=5),
             handwriting(-52, -100, 110, 1, colour="#b83c50"), staves]
 
 
 def waiting_room(view, wall, frame):
-    return [backdrop(wall, shaded(wall)), [window(x, 150, 220, 960, view, frame, (2, 5), arched=True) for x in (40, 340, 640)],
-            tiling((0, 1190, WIDTH, HEIGHT), (150, 700), (shaded(wall, 0.6),), shaded(wall, 0.9)), ledge(1170, frame)]
+    return [backdrop(wall, shaded(wall)), [window(x, 150, 220, 960, view, frame, (2, 5), arched=True)
+                                           for x in (40, 340, 640)],
+            tiling((0, 1190, WIDTH, HEIGHT), (150, 700), (shaded(wall, 0.6),), shaded(wall, 0.9)),
+            ledge(1170, frame)]
 
 
 def setting():
-    day = [backdrop("#9cc0f0", "#fdf4e4", until=900), cloud(200, 620, 1.2), cloud(760, 420, 0.9), sea(900, "#a4d0e8", "#6ca4d4")]
+    """The waiting room by day, with the piano open."""
+    day = [backdrop("#9cc0f0", "#fdf4e4", until=900), cloud(200, 620, 1.2), cloud(760, 420, 0.9),
+           sea(900, "#a4d0e8", "#6ca4d4")]
     piano = [fill("440,1060* 920,640* 920,680* 500,1060*", EBONY), line("800,1060 770,790", EBONY, 12),
-             fill("470,1060* 920,1010* 920,1070*", GOLD), rect(380, 1056, 560, 170, fade("#4a4660", EBONY), radius=24),
+             fill("470,1060* 920,1010* 920,1070*", GOLD),
+             rect(380, 1056, 560, 170, fade("#4a4660", EBONY), radius=24),
              rect(780, 1220, 50, 420, EBONY), stroke("520,1086 900,1086", WHITE, 7, 0.4)]
     return [waiting_room(day, "#d8cce0", "#fbf6f0"), rays(60, 200, (140, 156, 170), "#fffbe8", 0.45), piano]
 
 
 def portrait():
-    fork = [cord("-212,180 -212,60", "#dfe6f0", 8), cord("-228,-80 -228,40 -212,60 -196,40 -196,-80", "#dfe6f0", 8),
-            [line([polar(bearing, radius, -212, -50) for bearing in (-120, -90, -60)], "#8c74c4", 3) for radius in (40, 58)]]
-    ritsu = figure(LOOK, MOOD, turn=-0.25, tilt=-8, left=Arm((-230, 560), (-268, 290), hands.PINCH, bend=6, flip=True),
+    fork = [cord("-212,180 -212,60", "#dfe6f0", 8),
+            cord("-228,-80 -228,40 -212,60 -196,40 -196,-80", "#dfe6f0", 8),
+            [line([polar(bearing, radius, -212, -50) for bearing in (-120, -90, -60)], "#8c74c4", 3)
+             for radius in (40, 58)]]
+    ritsu = figure(LOOK, MOOD, turn=-0.25, tilt=-8,
+                   left=Arm((-230, 560), (-268, 290), hands.PINCH, bend=6, flip=True),
                    right=Arm((226, 600), (-30, 600), hands.REST, bend=4, flip=True), held=fork)
     return [setting(), staged(ritsu, at=(470, 600), scale=1.06, lean=2), note(110, 420, 1.3, "#8c74c4"),
             note(740, 520, 1.5, "#8c74c4"), keyboard(1610), vignette(DEEP, 0.45)]
 
 
 def gift():
-    night = [backdrop("#101850", "#3c54a8", until=900), stars(110, (0, 150, 900, 860)), orb(740, 380, 70, "#fffbe8", "#9cb4ff"),
+    """Playing his waltz by moonlight, the manuscript beside him."""
+    night = [backdrop("#101850", "#3c54a8", until=900), stars(110, (0, 150, 900, 860)),
+             orb(740, 380, 70, "#fffbe8", "#9cb4ff"),
              sea(900, "#4c68b8", "#182460", sun_at=740)]
     shirt = Outfit("#f4f4fc", EBONY, sleeve_length=0.7, neckline="0,160* 54,160* 0,262*",
                    over=[open_front("#3a3858", gap=30), shirt_collar(WHITE, MAN)])
-    ritsu = figure(replace(LOOK, outfit=shirt), Mood("asleep", "smile", brows=5, blush=0.4), turn=0.6, tilt=10,
-                   left=Arm((-250, 570), (-190, 760), None), right=Arm((250, 570), (230, 760), None))
+    # From beyond the keys: the black ones lie towards the viewer
+    keys = [[rect(x, 650, 38, 150, WHITE, radius=4) for x in range(-340, 680, 41)],
+            [rect(i * 41 - 313, 712, 25, 90, EBONY, radius=3) for i in range(24) if i % 7 not in (2, 6)]]
+    piano = [rect(-400, 632, 1100, 520, fade("#3c3c68", EBONY, EBONY)), keys,
+             rect(-400, 800, 1100, 9, "#b83c50"),
+             stroke("-300,850 500,850", "#b8c8ff", 8, 0.6), glow(300, 900, 260, "#9cb4ff", 0.4, squash=0.3)]
+    ritsu = figure(replace(LOOK, outfit=shirt), Mood("asleep", "smile", brows=5, blush=0.4), turn=0.6, tilt=9,
+                   left=Arm((-250, 520), (-150, 600), hands.OPEN._replace(creases=()), bend=24),
+                   right=Arm((270, 520), (220, 610), hands.REST, bend=-24, flip=True), held=piano)
     tune = [[glow(x, y - 16, 60, LAMPLIGHT, 0.6), note(x, y, size, "#fff0c0")]
-            for x, y, size in ((740, 660, 1.3), (640, 560, 1.1), (600, 400, 1.5), (450, 290, 1.2), (260, 260, 1.6), (110, 360, 1.1))]
+            for x, y, size in ((740, 660, 1.3), (640, 560, 1.1), (600, 400, 1.5), (450, 290, 1.2),
+                               (260, 260, 1.6), (110, 360, 1.1))]
     return [
         waiting_room(night, "#30346c", "#5a60a0"), rays(760, 380, (196, 214, 232), "#b8c8ff", 0.35),
-        staged(ritsu, at=(330, 600), scale=1.2, lean=4, tint="#e4e6ff", rim="#dce8ff", rim_from=(1, -1)),
-        # The piano, seen from beyond its music desk
-        fill("520,1250* 540,1030* 780,1030* 800,1250*", EBONY), cord("490,1052 810,1036", "#4a4660", 16),
-        group(manuscript(), at=(646, 890), angle=-3, scale=1.12), tune,
-        fill("-20,1270* 400,1200 920,1210* 920,1800* -20,1800*", fade("#4a4c80", EBONY, "#14121e")),
-        stroke("0,1296 400,1228 900,1236", "#b8c8ff", 9, 0.7), glow(680, 1420, 300, "#9cb4ff", 0.4, squash=0.4),
-        streaks(12, (400, 1300, 900, 1600), "#b8c8ff", 240, 6, 0.3), motes(22, EVERYWHERE, "#c8d4ff", 10),
+        # The music stand
+        cord("662,1040 662,1330", GOLD, 9),
+        group(manuscript(), cord("-114,136 114,136", GOLD, 10), at=(660, 884), angle=3, scale=1.05),
+        staged(ritsu, at=(330, 610), scale=1.14, lean=3, tint="#e4e6ff", rim="#dce8ff", rim_from=(1, -1)),
+        tune, motes(22, EVERYWHERE, "#c8d4ff", 10), vignette(DEEP, 0.5),
     ]

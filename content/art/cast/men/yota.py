@@ -20,18 +20,22 @@ BACKWARDS_CAP = [cel("-118,-70* -100,-150 0,-190 100,-150 118,-70* 46,-104* 30,-
 HAIR = Hair(
     "#ec8c3c", shine="#ffd898",
     back=[NAPE, *paired(46, "84,-90 128,-56 160,-62", "84,-60 122,-6 154,4", "76,-10 108,48 136,56")],
-    front=[mass(CAP), *paired(34, "84,-100 108,-30 98,34"), *locks(44, "0,-160 -40,-196 -84,-186", "0,-160 30,-198 70,-196"),
+    front=[mass(CAP), *paired(34, "84,-100 108,-30 98,34"),
+           *locks(40, "20,-150 -40,-166 -96,-150", "-10,-150 50,-166 100,-140"),
            *locks(46, "20,-140 72,-84 104,-26", "-20,-140 -72,-84 -100,-20", "10,-140 42,-84 50,-30",
                   "-10,-140 -36,-84 -56,-36", "0,-140 4,-80 -8,-24")],
-    worn=BACKWARDS_CAP, worn_behind=cel("40,-150* 130,-176 184,-150* 110,-100*", NAVY))
+    worn=BACKWARDS_CAP, worn_behind=cel("60,-130* 150,-124 186,-92 160,-74 100,-76*", POST_RED))
 
-SATCHEL = [cord("-130,206 0,450 150,700", POST_RED, 34),
-           group(group(envelope(), at=(0, -90), scale=0.7, angle=-14), cel(box(-130, -90, 260, 200, 26), POST_RED, depth=18),
-                 cel("-134,-92* 134,-92* 126,10 0,36 -126,10", "#ec5444"), flat(box(-18, 10, 36, 44, 6), GOLD), at=(150, 760), angle=-8)]
+SATCHEL = [flat("-146,210* -112,196* 20,440 170,690* 136,706* -14,456", POST_RED),
+           group(group(envelope(), at=(0, -90), scale=0.7, angle=-14),
+                 cel(box(-130, -90, 260, 200, 26), POST_RED, depth=18),
+                 cel("-134,-92* 134,-92* 126,10 0,36 -126,10", "#ec5444"),
+                 flat(box(-18, 10, 36, 44, 6), GOLD), at=(150, 760), angle=-8)]
 OUTFIT = Outfit(SHIRT, NAVY, sleeve_length=0.3, cuff=NAVY,
-                over=[line("0,210 0,812", inked(SHIRT)), buttons(12, range(270, 800, 90), WHITE, 6), shirt_collar(WHITE, MAN),
+                over=[line("0,210 0,812", inked(SHIRT)), buttons(12, range(270, 800, 90), WHITE, 6),
+                      shirt_collar(WHITE, MAN),
                       flat(box(56, 330, 86, 86, 8), SHIRT, rect(56, 330, 86, 22, NAVY)), SATCHEL])
-LOOK = Look(MAN, Face(BOYISH, FAIR, "#7aa034", 18, 0, brow=6.5, snaggletooth=True), HAIR, OUTFIT)
+LOOK = Look(MAN, Face(BOYISH, FAIR, "#7aa034", 16, 0, brow=6.5, snaggletooth=True), HAIR, OUTFIT)
 MOOD = Mood(mouth="laugh", brows=4, blush=0.3)
 
 
@@ -47,43 +51,55 @@ def morning_glory(x, y, radius, colour):
 
 
 def setting():
-    walls = [("0,60* 230,330* 230,1180* 0,1420*", "#fbe0b4"), ("900,20* 680,330* 680,1180* 900,1420*", "#e8b4a0")]
-    shutters = [flat([(x, y, True), (x + 90 * side, y + lean, True), (x + 90 * side, y + 150 + lean / 2, True),
-                      (x, y + 180, True)], "#4f98a0") for x, side in ((60, 1), (840, -1)) for y, lean in ((400, 50), (760, 10))]
+    """A lane between shuttered houses, hung with washing."""
+    walls = [("0,60* 230,330* 230,1180* 0,1420*", "#fbe0b4"),
+             ("900,20* 680,330* 680,1180* 900,1420*", "#e8b4a0")]
+    shutters = [flat([(x, y, True), (x + 90 * side, y + lean, True),
+                      (x + 90 * side, y + 150 + lean / 2, True),
+                      (x, y + 180, True)], "#4f98a0") for x, side in ((60, 1), (840, -1))
+                for y, lean in ((400, 50), (760, 10))]
     return [
-        backdrop("#4ca4ec", "#b4e8fc", "#fcfcec", until=900), cloud(470, 760, 1.4), sea(840, "#4cb8e0", "#2c84c4"),
+        backdrop("#4ca4ec", "#b4e8fc", "#fcfcec", until=900), cloud(470, 760, 1.4),
+        sea(840, "#4cb8e0", "#2c84c4"),
         town(14, (240, 1000, 680, 1120), 0.9, "#d8ecf4", 0.3), steps(1150, "#f0e0c8"),
-        [[fill(wall, fade(colour, shaded(colour, 0.25))), line(" ".join(wall.split()[:2]), "#c85c44", 36)] for wall, colour in walls],
-        shutters, garland((60, 170), (850, 140), 70, 6, laundry), garland((200, 400), (710, 420), 40, 4, laundry),
-        [[foliage(x, 1300, 110, "#5cac58"), cel(box(x - 70, 1370, 140, 120, 16), "#d47c54")] for x in (60, 850)],
+        [[fill(wall, fade(colour, shaded(colour, 0.25))), line(" ".join(wall.split()[:2]), "#c85c44", 36)]
+         for wall, colour in walls],
+        shutters, garland((60, 170), (850, 140), 70, 6, laundry),
+        garland((200, 400), (710, 420), 40, 4, laundry),
+        [[foliage(x, 1300, 110, "#5cac58"), cel(box(x - 70, 1370, 140, 120, 16), "#d47c54")]
+         for x in (60, 850)],
     ]
 
 
 def portrait():
-    yota = figure(LOOK, MOOD, turn=-0.3, tilt=-8, left=Arm((-290, 500), (-270, 260), hands.PINCH, flip=True),
+    yota = figure(LOOK, MOOD, turn=-0.3, tilt=-8, left=Arm((-280, 530), (-270, 290), hands.PINCH, flip=True),
                   right=Arm((240, 590), (70, 500), hands.GRIP, bend=6, flip=True),
-                  held=group(envelope("#4f98a0"), at=(-226, 64), angle=-18, scale=0.8))
+                  held=group(envelope("#4f98a0"), at=(-226, 90), angle=-18, scale=0.8))
     return [setting(), staged(yota, at=(490, 650), scale=1, lean=3), vignette(DEEP, 0.3)]
 
 
 def gift():
+    """Among morning glories at the top of the steps, with a letter of his own."""
     yota = figure(replace(LOOK, hair=replace(HAIR, worn="", worn_behind="")),
                   Mood(mouth="smile", lids=0.08, brows=8, gaze=(0, -2), blush=0.85), turn=0.3, tilt=9,
                   left=Arm((-230, 580), (-160, 420), hands.REST, bend=10),
                   right=Arm((240, 580), (176, 420), hands.REST, bend=-10, flip=True),
                   held=group(envelope(), at=(8, 270), scale=1.25, angle=-3))
     petals = ("#5a7cf0", "#a070e8", "#f080c0", "#6ab0f8")
-    bowers = ((20, 110, 210), (330, -20, 170), (640, 0, 170), (900, 170, 210), (-50, 520, 150), (950, 600, 140))
+    bowers = ((20, 110, 210), (330, -20, 170), (640, 0, 170), (900, 170, 210), (-50, 520, 150),
+              (950, 600, 140))
     foreground = ((30, 1560, 260), (880, 1540, 250), (300, 1800, 230), (640, 1820, 230))
 
     def vines(bushes):
         return [[foliage(x, y, radius, "#4ca868", 1.3) for x, y, radius in bushes],
-                [morning_glory(*polar(i * 67, radius * (0.25 + i * 0.075), x, y), 30 + i % 3 * 8, petals[i % 4])
+                [morning_glory(*polar(i * 67, radius * (0.25 + i * 0.075), x, y), 30 + i % 3 * 8,
+                               petals[i % 4])
                  for x, y, radius in bushes for i in range(9)]]
 
     return [
         backdrop("#8fb4f4", "#f8dcec", "#fff4cc", until=900), orb(760, 760, 44, WHITE, "#ffe9a8"),
-        sea(860, "#f8e4cc", "#6ab0dc", "#4a84c4", sun_at=760), town(40, (0, 1130, 900, 1500), 0.9, "#e4d8f0", 0.4), vines(bowers),
+        sea(860, "#f8e4cc", "#6ab0dc", "#4a84c4", sun_at=760),
+        town(40, (0, 1130, 900, 1500), 0.9, "#e4d8f0", 0.4), vines(bowers),
         staged(yota, at=(430, 600), scale=1.26, lean=2, tint="#fff8f4", rim="#fff4cc", rim_from=(1, -1)),
-        vines(foreground), twinkles(12, (0, 200, 900, 1500)),
+        vines(foreground), twinkles(8, (0, 1050, 900, 1500)),
     ]

@@ -22,23 +22,30 @@ GOGGLES = [cord("-116,-76 -70,-108 0,-118 70,-108 116,-76", "#5a3a30", 16),
 HAIR = Hair(
     "#dc3c38", shine="#ffa07a",
     back=[mass(symmetric("0,-160 100,-120 112,0 76,92 0,100")),
-          *paired(46, "70,-20 106,56 132,84", "80,-70 120,-6 156,16", "70,-110 124,-76 166,-72", "50,20 78,84 86,126")],
-    front=[mass(CAP), *locks(52, "20,-130 84,-160 138,-152", "0,-130 40,-184 84,-206", "10,-130 -8,-184 -4,-222",
-                             "-10,-130 -64,-170 -112,-182", "-40,-130 -104,-130 -150,-116"),
+          *paired(46, "70,-20 106,56 132,84", "80,-70 120,-6 156,16", "70,-110 124,-76 166,-72",
+                  "50,20 78,84 86,126")],
+    front=[mass(CAP),
+           *locks(52, "20,-130 84,-160 138,-152", "0,-130 40,-184 84,-206", "10,-130 -8,-184 -4,-222",
+                  "-10,-130 -64,-170 -112,-182", "-40,-130 -104,-130 -150,-116"),
            *paired(30, "84,-100 104,-20 88,52"),
            *locks(40, "30,-130 74,-76 82,-8", "-20,-130 -68,-80 -90,-14", "20,-130 36,-76 28,-26",
                   "0,-130 -32,-78 -52,-34", "10,-130 0,-70 -14,-10")],
     worn=GOGGLES)
 
+# A work coat printed with fireworks, and a red sash
 OUTFIT = Outfit(
     "#2a2630", "#3a3444", sleeve=INDIGO, sleeve_length=0.6, sleeve_ease=30, cuff="#f4ead8",
     neckline="0,160* 52,160* 48,216 0,246",
-    over=[both_sides(cel("48,160* 92,192 150,220* 138,310 152,400 120,600 182,840* 30,850* 40,600 56,340", INDIGO,
-                         firework(116, 750, 62, "#dfe6ff", 14)), cord("56,168 66,330 50,600 42,844", "#f4ead8", 22)),
+    over=[both_sides(cel("48,160* 92,192 150,220* 138,310 152,400 120,600 182,840* 30,850* 40,600 56,340",
+                         INDIGO,
+                         firework(116, 750, 62, "#dfe6ff", 14)),
+                     cord("56,168 66,330 50,600 42,844", "#f4ead8", 22)),
           cel(box(-126, 574, 252, 48, 8), "#dc3c38")])
 
-PLASTER = group(flat(box(-25, -8, 50, 16, 6), "#fbe8cc"), rect(-8, -6, 16, 12, "#e8c8a4"), at=(0, 31), angle=-7)
-LOOK = Look(WOMAN, Face(HEART, WARM, "#e8962c", 17, 6, lashes=True, brow=5, lips="#e0847c", marks=PLASTER), HAIR, OUTFIT)
+PLASTER = group(flat(box(-25, -8, 50, 16, 6), "#fbe8cc"), rect(-8, -6, 16, 12, "#e8c8a4"), at=(0, 31),
+                angle=-7)
+LOOK = Look(WOMAN, Face(HEART, WARM, "#e8962c", 17, 6, lashes=True, brow=5, lips="#e0847c", marks=PLASTER),
+            HAIR, OUTFIT)
 MOOD = Mood(mouth="sly", brows=-6)
 
 
@@ -46,7 +53,8 @@ def shell(x, y, radius):
     """A firework in its paper case."""
     strips = [line(oval(0, 0, width, 62), shaded(KRAFT, 0.6), 1.6) for width in (16, 38, 54)]
     return group(cord("0,-58 4,-80 20,-90", "#f4ead8", 5),
-                 cel(oval(0, 0, 62), KRAFT, strips, rect(-18, -34, 36, 64, PAPER), dot(0, -2, 11, TRUE_BLUE), depth=14),
+                 cel(oval(0, 0, 62), KRAFT, strips, rect(-18, -34, 36, 64, PAPER), dot(0, -2, 11, TRUE_BLUE),
+                     depth=14),
                  at=(x, y), scale=radius / 62)
 
 
@@ -58,8 +66,11 @@ def sparkler(x, y):
 
 
 def setting():
-    dusk = [backdrop("#4a3a8a", "#d8608a", "#ffb060", until=860), streaks(10, (100, 340, 800, 700), "#ffc8a0"),
-            orb(700, 800, 44, "#fff0c0", "#ff9a50"), sea(820, "#f09a70", "#5a3a7a", sun_at=700, glitter="#ffe0a8"),
+    """The workshop at dusk: shells drying on a line, jars of powder, mortars."""
+    dusk = [backdrop("#4a3a8a", "#d8608a", "#ffb060", until=860),
+            streaks(10, (100, 340, 800, 700), "#ffc8a0"),
+            orb(700, 800, 44, "#fff0c0", "#ff9a50"),
+            sea(820, "#f09a70", "#5a3a7a", sun_at=700, glitter="#ffe0a8"),
             land("0,700* 160,740 380,830*", "#6a3a6e", 830)]
     tags = garland((0, 200), (900, 230), 90, 9, lambda x, y, i: shell(x, y + 42, 26 + i % 3 * 4), "#d8c0a0")
     return [
@@ -67,19 +78,23 @@ def setting():
         window(90, 380, 720, 580, dusk, "#8a5438", (3, 1)), tags, ledge(970, "#a8683e", 28),
         [shell(x, 970 - r, r) for x, r in ((70, 52), (176, 40), (740, 38), (836, 54))],
         bottles(10, 900, 1240, ("#4a7cd8", "#c9964a", "#d8604c", "#6ab08c"), 110), ledge(1240, "#a8683e", 28),
-        [cel(box(x, 1400, 84, 420, 8), "#8a6a4a", rect(x, 1470, 84, 20, KRAFT), depth=20) for x in range(10, 900, 100)],
+        [cel(box(x, 1400, 84, 420, 8), "#8a6a4a", rect(x, 1470, 84, 20, KRAFT), depth=20)
+         for x in range(10, 900, 100)],
         rays(700, 780, (200, 226), "#ffb060", 0.3),
     ]
 
 
 def portrait():
     akane = figure(LOOK, MOOD, turn=-0.4, tilt=6, right=on_hip(WOMAN, 1),
-                   left=Arm((-200, 530), (-190, 340), hands.CUP, bend=-58, flip=True), held=shell(-240, 208, 72))
-    return [setting(), staged(akane, at=(490, 640), scale=1.1, lean=-3, tint="#fff0e8", rim="#ffb070", rim_from=(1, -1)),
+                   left=Arm((-200, 530), (-190, 340), hands.CUP, bend=-58, flip=True),
+                   held=shell(-240, 208, 72))
+    return [setting(), staged(akane, at=(490, 640), scale=1.1, lean=-3, tint="#fff0e8", rim="#ffb070",
+                              rim_from=(1, -1)),
             vignette(DEEP)]
 
 
 def gift():
+    """The true blue opens over the harbour, and she holds out a sparkler."""
     unguarded = replace(LOOK, hair=replace(HAIR, worn=""), outfit=replace(OUTFIT, over=[OUTFIT.over, group(
         GOGGLES, at=(0, 118), scale=0.72, angle=180)]))
     akane = figure(unguarded, Mood("laughing", "grin", brows=5, blush=0.75), turn=0.5, tilt=-8,
@@ -87,8 +102,10 @@ def gift():
                    held=cord("296,400 320,200", "#e8d0b0", 4))
     return [
         backdrop("#080c30", "#16246a", "#3a4aa0", until=1150), stars(90, (0, 0, 900, 1000)),
-        firework(560, 420, 400, TRUE_BLUE, 48), firework(110, 230, 130, "#7fd8ff", 20), firework(830, 930, 80, "#b8a0ff", 16),
-        land("0,940* 240,1040 520,1150*", "#141a48", 1152), town(16, (0, 1060, 340, 1140), 0.55, "#141a48", 0.85, lit=True),
+        firework(560, 420, 400, TRUE_BLUE, 48), firework(110, 230, 130, "#7fd8ff", 20),
+        firework(830, 930, 80, "#b8a0ff", 16),
+        land("0,940* 240,1040 520,1150*", "#141a48", 1152),
+        town(16, (0, 1060, 340, 1140), 0.55, "#141a48", 0.85, lit=True),
         sea(1150, "#2a3c94", "#0a1038", glitter="#8fc4ff", sun_at=700), railing(1460, "#2a2c58"),
         staged(akane, at=(330, 690), scale=1.1, lean=4, tint="#eee4f4", rim="#8fc8ff", rim_from=(1, -1)),
         sparkler(668, 915), vignette("#080c30", 0.5),

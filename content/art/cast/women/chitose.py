@@ -17,25 +17,31 @@ PLUM, BRASS, BLOUSE, WAISTCOAT = "#62305e", "#d4a04a", "#fbf2e4", "#3a4a52"
 
 LOUPE = [cord("-116,-60 -76,-106 0,-124 76,-106 116,-60", "#4a3028", 10), flat(oval(62, -116, 29), BRASS),
          flat(oval(65, -118, 19), "#b8e4ec", line("50,-108 72,-138", WHITE, 7, 0.8))]
-PLAIT = [cel(ribbon("-96,410 -102,470 -84,530", 22, 44, 0), PLUM), braid("-96,120 -106,260 -96,400", 62, PLUM),
+PLAIT = [cel(ribbon("-96,410 -102,470 -84,530", 22, 44, 0), PLUM),
+         braid("-96,120 -106,260 -96,400", 62, PLUM),
          flat(box(-114, 414, 38, 16, 6), BRASS)]
 HAIR = Hair(
     PLUM, shine="#c888c0",
     back=[mass("0,-168 100,-126 122,0 90,104 0,130 -104,150 -130,10 -102,-126")],
     front=[mass(CAP), *locks(48, "-50,-140 -114,-40 -112,60 -92,160", "60,-140 108,-70 108,0"),
            *locks(54, "36,-156 -46,-104 -102,14", "40,-156 -4,-88 -74,-14"),
-           *locks(40, "40,-156 80,-96 96,-6", "40,-154 24,-90 -16,-30"), lock("84,-70 98,20 88,80 100,140", 15)],
+           *locks(40, "40,-156 80,-96 96,-6", "40,-154 24,-90 -16,-30"),
+           lock("84,-70 98,20 88,80 100,140", 15)],
     worn=[PLAIT, LOUPE])
 
+# A long skirt, a waistcoat with a watch chain, a cravat and brooch
 OUTFIT = Outfit(
     BLOUSE, "#4a2848", sleeve_ease=22, cuff=WHITE,
     over=[cel(symmetric("0,640* 128,640* 176,800 220,1500* 0,1500*"), "#54284e",
               both_sides(stroke("60,760 84,1100 96,1500", "#341838", 14)), depth=24),
-          cel(symmetric("0,420* 44,300 70,180* 116,204* 116,320 148,400 116,590 140,690* 44,750* 0,700*"), WAISTCOAT,
+          cel(symmetric("0,420* 44,300 70,180* 116,204* 116,320 148,400 116,590 140,690* 44,750* 0,700*"),
+              WAISTCOAT,
               line("0,420 0,700", inked(WAISTCOAT)), depth=18), buttons(0, (456, 520, 584, 648), BRASS),
           line("0,584 50,630 100,590", BRASS, 4, dash="7 3"), flat(box(-42, 150, 84, 44, 12), BLOUSE),
-          cel("0,190* 36,250 20,310* 0,296* -20,310* -36,250", WHITE, depth=6), flat(oval(0, 200, 14, 17), "#3ca08c")])
-FACE = Face(OVAL, FAIR, "#a8508c", 15, 3, lashes=True, brow=3.8, lips="#c8506a", marks=dot(44, 84, 2.8, "#5a3038"))
+          cel("0,190* 36,250 20,310* 0,296* -20,310* -36,250", WHITE, depth=6),
+          flat(oval(0, 200, 14, 17), "#3ca08c")])
+FACE = Face(OVAL, FAIR, "#a8508c", 15, 3, lashes=True, brow=3.8, lips="#c8506a",
+            marks=dot(44, 84, 2.8, "#5a3038"))
 LOOK = Look(WOMAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="smirk", lids=0.24, brows=1, blush=0.22)
 
@@ -43,23 +49,28 @@ MOOD = Mood(mouth="smirk", lids=0.24, brows=1, blush=0.22)
 def dial(radius, colour, *movement):
     marks = [line([polar(hour * 30, radius * 0.76), polar(hour * 30, radius * 0.92)], colour, radius * 0.04)
              for hour in range(12)]
-    return [movement, marks, stroke([polar(125, radius * 0.14), polar(305, radius * 0.56)], colour, radius * 0.08),
+    return [movement, marks, stroke([polar(125, radius * 0.14), polar(305, radius * 0.56)], colour,
+                                    radius * 0.08),
             stroke([polar(240, radius * 0.14), polar(60, radius * 0.8)], colour, radius * 0.06)]
 
 
 def pocket_watch(*movement):
     return [cord(oval(0, -94, 15), GOLD, 5), flat(box(-10, -84, 20, 18, 3), GOLD), cel(oval(0, 0, 72), GOLD),
-            flat(oval(0, 0, 59), PAPER), dial(59, "#3a2838", movement), stroke("-48,-14 -34,-40 -6,-50", WHITE, 7, 0.8)]
+            flat(oval(0, 0, 59), PAPER), dial(59, "#3a2838", movement),
+            stroke("-48,-14 -34,-40 -6,-50", WHITE, 7, 0.8)]
 
 
 def setting():
-    wheels = ((130, 260, 250), (770, 520, 230), (470, 130, 140), (60, 760, 170), (850, 930, 190), (150, 1230, 290),
+    """Inside the tower: two layers of gears in a shaft of light."""
+    wheels = ((130, 260, 250), (770, 520, 230), (470, 130, 140), (60, 760, 170), (850, 930, 190),
+              (150, 1230, 290),
               (740, 1440, 310), (400, 560, 150))
     return [
         backdrop("#5a3438", "#3e2438", "#24162c"), glow(450, 560, 700, "#f2a850", 0.6),
         [gear(x, y, 130 + k * 120, "#5e3a3a", 6) for x, y, k in scatter(12, EVERYWHERE)],
         [rect(x, 0, 44, HEIGHT, fade("#6a4434", "#3a2428", across=True)) for x in (108, 748)],
-        [gear(x, y, radius, (BRASS, "#b0703c", "#98803e")[i % 3], 5 + i % 2) for i, (x, y, radius) in enumerate(wheels)],
+        [gear(x, y, radius, (BRASS, "#b0703c", "#98803e")[i % 3], 5 + i % 2)
+         for i, (x, y, radius) in enumerate(wheels)],
         rect(*EVERYWHERE, "#3a1c38", 0.25), rays(900, -80, (204, 218, 232), LAMPLIGHT, 0.4),
         motes(30, (0, 100, 900, 1400), LAMPLIGHT, 9),
     ]
@@ -68,26 +79,33 @@ def setting():
 def portrait():
     chitose = figure(LOOK, MOOD, turn=-0.35, tilt=-6, left=Arm((-180, 570), (50, 570), hands.REST, bend=-8),
                      right=Arm((190, 540), (250, 300), hands.PINCH, bend=-6),
-                     held=[line("212,170 200,270", GOLD, 4, dash="7 3"), group(pocket_watch(), at=(160, 336), scale=0.72,
-                                                                              angle=20)])
+                     held=[line("212,170 200,270", GOLD, 4, dash="7 3"),
+                           group(pocket_watch(), at=(160, 336), scale=0.72,
+                                 angle=20)])
     return [setting(), staged(chitose, at=(420, 610), scale=1.14, lean=2, rim=LAMPLIGHT, rim_from=(1, -1)),
             vignette(DEEP)]
 
 
 def gift():
-    tracery = [[line(oval(0, 0, radius), "#5a3430", width) for radius, width in ((560, 34), (410, 10), (200, 8))],
-               [line([polar(bearing, 200), polar(bearing, 410)], "#5a3430", 6) for bearing in range(15, 360, 30)]]
-    clock_face = [glow(0, 0, 1100, "#ffb860", 0.9), dot(0, 0, 560, radial("#fffdf0", "#fff0c0", "#ffc878")), tracery,
+    """Behind the glowing clock face, with a watch built round the old wheel."""
+    tracery = [[line(oval(0, 0, radius), "#5a3430", width)
+                for radius, width in ((560, 34), (410, 10), (200, 8))],
+               [line([polar(bearing, 200), polar(bearing, 410)], "#5a3430", 6)
+                for bearing in range(15, 360, 30)]]
+    clock_face = [glow(0, 0, 1100, "#ffb860", 0.9), dot(0, 0, 560, radial("#fffdf0", "#fff0c0", "#ffc878")),
+                  tracery,
                   dial(570, "#5a3430")]
     old_wheel = [dot(0, 0, 42, "#4a2c44"), gear(0, 0, 38, "#e89a50")]
     chitose = figure(replace(LOOK, hair=replace(HAIR, worn=PLAIT)),
                      Mood(mouth="smile", lids=0.15, brows=6, gaze=(-4, 0), blush=0.6), turn=0.7, tilt=5,
-                     right=Arm((170, 560), (70, 400), hands.CUP, bend=84),
-                     held=[glow(160, 260, 170, "#fff6d0"), line("160,166 222,200 240,330 210,440", GOLD, 4, dash="7 3"),
-                           group(pocket_watch(old_wheel), at=(160, 272), scale=1.08)])
+                     right=Arm((200, 570), (214, 420), hands.CUP, bend=-40, flip=True),
+                     held=[glow(160, 240, 170, "#fff6d0"),
+                           line("160,136 244,180 262,310 230,420", GOLD, 4, dash="7 3")],
+                     front=group(pocket_watch(old_wheel), at=(160, 244), scale=1.08))
     return [
         backdrop("#2c1830", "#3e2030"), group(clock_face, at=(540, 620), flip=True),
         gear(860, 1400, 280, "#6a4034"), gear(30, 60, 200, "#4a2c30"),
         staged(chitose, at=(370, 610), scale=1.42, lean=4, tint="#ffecdc", rim="#fff0c0", rim_from=(1, -1)),
-        gear(800, 1780, 240, "#a87038"), motes(30, EVERYWHERE, LAMPLIGHT), twinkle(650, 930, 26), vignette(DEEP),
+        gear(800, 1780, 240, "#a87038"), motes(30, EVERYWHERE, LAMPLIGHT), twinkle(650, 930, 26),
+        vignette(DEEP),
     ]

@@ -19,25 +19,30 @@ HAIR = Hair(
     "#9c5a34",
     back=[mass(symmetric("0,-170 100,-130 138,0 132,84 90,126 0,110")),
           *paired(44, "100,-60 140,40 128,104 92,134", "110,-40 146,50 162,96")],
-    front=[mass(CAP), *paired(44, "60,-140 112,-60 120,40 86,112"), *paired(30, "50,-140 92,-70 100,10 86,66"),
+    front=[mass(CAP), *paired(44, "60,-140 112,-60 120,40 86,112"),
+           *paired(30, "50,-140 92,-70 100,10 86,66"),
            *locks(46, "14,-150 64,-96 84,-10", "0,-150 -60,-96 -82,-12", "14,-155 36,-96 44,-22",
                   "8,-155 -28,-96 -44,-24", "12,-155 0,-90 4,-12")],
     # The kerchief, knotted over one ear
     worn=[cel("-124,-52* -108,-136 0,-188 108,-136 124,-52* 78,-108 0,-130 -78,-108", KERCHIEF,
-              [dot(*polar(bearing, 156 + bearing % 20 - abs(bearing) / 4), 6, WHITE) for bearing in range(-60, 61, 10)]),
+              [dot(*polar(bearing, 156 + bearing % 20 - abs(bearing) / 4), 6, WHITE)
+               for bearing in range(-60, 61, 10)]),
           cel("120,-74* 150,-122 190,-124* 170,-84", KERCHIEF, depth=6),
           cel("120,-70* 166,-62 184,-22* 140,-32", KERCHIEF, depth=6), flat(oval(122, -72, 15), KERCHIEF)])
 
+# A blouse with rolled sleeves, under an apron with an ear of wheat
 OUTFIT = Outfit(
     "#e98a62", "#7a5a4a", sleeve_length=0.62, cuff=APRON,
     over=[shirt_collar(WHITE), both_sides(cord("84,196 80,260 76,330", APRON, 20)),
           cel(symmetric("0,322* 92,318* 112,450 112,586* 166,780 186,1180* 0,1200"), APRON,
               flat(box(-74, 700, 148, 130, 18), APRON), rect(-130, 574, 260, 32, KERCHIEF),
-              [leaf(side * 2, y, 0.5, side * 40, CRUST) for y in (400, 418, 436) for side in (-1, 1)], depth=20),
+              [leaf(side * 2, y, 0.5, side * 40, CRUST) for y in (400, 418, 436) for side in (-1, 1)],
+              depth=20),
           buttons(-76, [338], CRUST), buttons(76, [338], CRUST)])
 
 FLOUR = [stroke("-80,52 -62,46 -42,48", WHITE, 11, 0.85), stroke("-72,62 -50,58", WHITE, 6, 0.8)]
-LOOK = Look(WOMAN, Face(ROUND, FAIR, "#c0782c", 19, lashes=True, brow=4, lips="#f09a94", marks=FLOUR), HAIR, OUTFIT)
+LOOK = Look(WOMAN, Face(ROUND, FAIR, "#c0782c", 19, lashes=True, brow=4, lips="#f09a94", marks=FLOUR), HAIR,
+            OUTFIT)
 MOOD = Mood(mouth="laugh", brows=3, blush=0.4)
 
 
@@ -57,10 +62,12 @@ def half_loaf():
     return [group(cel(crumb, CRUST, [dot(x, y, 2.5, WHITE) for x, y, _ in scatter(40, (-70, -70, 80, 40))]),
                   at=(26, -12), scale=1.06),
             flat(crumb, CRUMB, [fill(oval(x, y, 3 + k * 5, 3 + k * 2), pick(("#ecd09c", "#ff9d2b"), k))
-                                for x, y, k in scatter(26, (-64, -50, 60, 40))], line(path(crumb), CRUST, 14))]
+                                for x, y, k in scatter(26, (-64, -50, 60, 40))],
+                 line(path(crumb), CRUST, 14))]
 
 
 def setting():
+    """The bakery at dawn: brick wall, arched window, bread racks."""
     dawn = [backdrop("#8fa8dc", "#f7c0b4", "#ffe6a8", until=900), orb(640, 800, 40, "#fffbe0", "#ffd98a"),
             streaks(9, (200, 300, 800, 640), "#fff0e0"), sea(850, "#f2c8a8", "#7f9cc4"),
             town(16, (200, 930, 900, 1080), 1, "#c98f98", 0.45)]
@@ -87,6 +94,7 @@ def portrait():
 
 
 def gift():
+    """On the sea wall at sunrise, with her own loaf broken in two."""
     hana = figure(LOOK, Mood("laughing", "laugh", brows=6, blush=0.75), turn=-0.5, tilt=-6,
                   left=Arm((-190, 520), (-170, 350), hands.CUP, bend=-62, flip=True),
                   right=Arm((190, 540), (96, 420), hands.CUP, bend=-26, flip=True),
@@ -94,10 +102,12 @@ def gift():
                         group(half_loaf(), at=(34, 316), scale=0.9, angle=14, flip=True)],
                   front=steam(-226, 130, 190, 16, 0.6))
     return [
-        backdrop("#6f86cc", "#e9a6b8", "#ffc890", "#fff0b8", until=900), streaks(12, (0, 120, 900, 640), "#ffe0cc", 420),
+        backdrop("#6f86cc", "#e9a6b8", "#ffc890", "#fff0b8", until=900),
+        streaks(12, (0, 120, 900, 640), "#ffe0cc", 420),
         cloud(760, 330, 1.1, "#ffe2c8", "#e9a6b8"), orb(130, 880, 66, "#fffbe6", "#ffcf7a"),
         rays(130, 880, range(-50, 90, 22), "#fff6d0", 0.4), land("600,890* 740,820 900,790*", "#b984a0", 890),
-        sea(890, "#ffcfa0", "#c98fae", "#5f74b0", glitter="#fff6d0", sun_at=130), gulls(5, (60, 220, 420, 520)),
+        sea(890, "#ffcfa0", "#c98fae", "#5f74b0", glitter="#fff6d0", sun_at=130),
+        gulls(5, (60, 220, 420, 520)),
         mosaic(1390), mandarin(110, 1326, 40), mandarin(186, 1332, 34),
         staged(hana, at=(520, 620), scale=1.26, lean=-5, tint="#fff0e4", rim="#fff0b0"),
         twinkles(7, (60, 560, 330, 1100), "#ffe9a8"), vignette("#5a3a6a", 0.45),

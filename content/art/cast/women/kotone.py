@@ -9,8 +9,8 @@ from ..hair import CAP, Hair, curl, lock, mass
 from ..pen import (WHITE, both_sides, box, cel, cord, dot, fill, flat, glow, group, lettering, line, oval,
                    polar, rect, star)
 from ..props import GOLD, PAPER, handwriting
-from ..scenery import (EVERYWHERE, HEIGHT, backdrop, band, land, motes, orb, pick, railing, scatter, sea,
-                       stars, tiling, town, vignette, window)
+from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, backdrop, band, chances, land, motes, orb, pick, railing,
+                       sea, stars, tiling, town, vignette, window)
 
 COLOUR, DEEP = "#e866b0", "#26122e"
 WALL_CENTRE = 420
@@ -18,31 +18,36 @@ MAGENTA, CURLS, CHARCOAL = "#dc3490", "#48283a", "#34303e"
 
 HOOPS = both_sides(cord(oval(102, 82, 25, 30), GOLD, 4))
 HEADPHONES = [cord("-128,-20 -118,-120 0,-184 118,-120 128,-20", "#f2ecf4", 15),
-              both_sides(cel(box(100, -44, 30, 96, 14), CHARCOAL), cel(box(120, -34, 30, 76, 14), "#4fd8d0", depth=6))]
+              both_sides(cel(box(100, -44, 30, 96, 14), CHARCOAL),
+                         cel(box(120, -34, 30, 76, 14), "#4fd8d0", depth=6))]
 HAIR = Hair(
     CURLS, shine="#b8749c",
     back=[mass(oval(0, -10, 170, 180)),
           *[curl(*polar(bearing, reach + bearing % 7 * 2, 0, -14), 40 + bearing % 5 * 2)
             for reach, first in ((164, -143), (124, -131)) for bearing in range(first, 150, 22)]],
     front=[mass(CAP), *[curl(*polar(bearing, 128, 0, -14), 33) for bearing in range(-72, 73, 24)],
-           *[curl(x, y, 25) for x, y in ((-88, -52), (90, -56), (-62, -82), (62, -88), (24, -98), (-20, -92))],
+           *[curl(x, y, 25)
+             for x, y in ((-88, -52), (90, -56), (-62, -82), (62, -88), (24, -98), (-20, -92))],
            lock("-30,-90 -14,-62 -34,-44 -22,-26", 13)],
     worn=[HOOPS, HEADPHONES])
 
+# A necklace and a short jacket with racing stripes
 OUTFIT = Outfit(
     "#2a2434", "#3a3a64", sleeve=MAGENTA, sleeve_ease=30, sleeve_length=0.86, cuff=CHARCOAL,
     neckline="0,160* 54,160* 52,220 0,256",
     over=[line("-40,168 -30,220 0,244 30,220 40,168", GOLD, 3), flat(star(0, 256, 13), GOLD),
           both_sides(cel("52,160* 92,190 152,220* 146,310 160,420 150,560 134,610* 48,620* 62,400", MAGENTA,
                          line("60,330 160,300", WHITE, 12), line("60,352 160,322", "#4fd8d0", 8)),
-                     flat("46,146* 86,176 104,240* 60,290*", "#f264b0"), flat(box(44, 604, 94, 32, 8), CHARCOAL))])
+                     flat("46,146* 86,176 104,240* 60,290*", "#f264b0"),
+                     flat(box(44, 604, 94, 32, 8), CHARCOAL))])
 LOOK = Look(WOMAN, Face(OVAL, BROWN, "#d8942c", 17, 4, lashes=True, brow=5, lips="#a82c58"), HAIR, OUTFIT)
 MOOD = Mood("wink", "grin", brows=1, blush=0.3)
 
 
 def microphone():
     mesh = [line([(-50, y), (50, y)], "#6a6a80", 3) for y in range(-70, 10, 11)]
-    return [cord("0,80 0,170 -190,330* -120,900", CHARCOAL, 13), cord("-58,0 -46,70 0,96 46,70 58,0", CHARCOAL, 8),
+    return [cord("0,80 0,170 -190,330* -120,900", CHARCOAL, 13),
+            cord("-58,0 -46,70 0,96 46,70 58,0", CHARCOAL, 8),
             cel(box(-42, -84, 84, 156, 40), "#d4d8e4", mesh, rect(-44, 8, 88, 16, GOLD), depth=14)]
 
 
@@ -55,15 +60,18 @@ def cassette():
 
 
 def setting():
+    """The studio: foam walls, the red lamp, level meters and faders."""
     night = [backdrop("#141040", "#5a2c7a", until=1000), stars(40, (0, 500, 900, 800)),
              town(30, (0, 900, 900, 1060), 0.8, "#241850", 0.85, lit=True)]
     meters = [rect(30 + i * 29, 1290 - level * 22, 21, 15, ("#4fd8d0", "#ffd65a", "#ff5a7a")[level // 3], 0.9)
-              for i, (_, _, k) in enumerate(scatter(29, (0, 0, 1, 1))) for level in range(2 + int(k * 7))]
-    faders = [[rect(x, 1560, 7, 190, "#14101c"), flat(box(x - 17, 1570 + k * 130, 42, 26, 5), pick((WHITE, MAGENTA), k))]
-              for i, (_, _, k) in enumerate(scatter(12, (0, 0, 1, 1))) for x in [36 + i * 75]]
+              for i, k in enumerate(chances(29)) for level in range(2 + int(k * 7))]
+    faders = [[rect(x, 1560, 7, 190, "#14101c"),
+               flat(box(x - 17, 1570 + k * 130, 42, 26, 5), pick((WHITE, MAGENTA), k))]
+              for x, k in zip(range(36, WIDTH, 75), chances(12))]
     return [
         tiling(EVERYWHERE, (112, 112), ("#3e2450", "#48285a", "#36204a"), "#241434"),
-        window(40, 500, 820, 540, night, "#6a4a80", (3, 1)), meters, band(1520, HEIGHT, "#4a4060", "#241e34"), faders,
+        window(40, 500, 820, 540, night, "#6a4a80", (3, 1)), meters, band(1520, HEIGHT, "#4a4060", "#241e34"),
+        faders,
         glow(690, 330, 460, "#ff3c50", 0.75), flat(box(570, 280, 240, 100, 18), "#ff4a58"),
         lettering("ON AIR", 690, 350, 54, "#fff0ec"),
         [[dot(x, 320, 70, "#16101e"), line(oval(x, 320, 50), "#4a4060", 2), dot(x, 320, 24, label)]
@@ -79,12 +87,14 @@ def portrait():
 
 
 def gift():
+    """On the station's roof at dawn, with a cassette for one listener."""
     kotone = figure(replace(LOOK, hair=replace(HAIR, worn=HOOPS)),
                     Mood(mouth="smile", lids=0.25, brows=6, gaze=(3, 0), blush=0.6), turn=-0.6, tilt=-9,
                     left=Arm((-200, 550), (-196, 400), hands.PINCH, bend=2, flip=True),
                     held=group(cassette(), at=(-150, 226), angle=-10, scale=0.95),
                     # One earphone is hers; the other lead runs out of the picture
-                    front=[line("96,10 104,160 40,380 -20,520", WHITE, 4), line("-20,520 -220,600 -520,560", WHITE, 4),
+                    front=[line("96,10 104,160 40,380 -20,520", WHITE, 4),
+                           line("-20,520 -220,600 -520,560", WHITE, 4),
                            line("-20,520 0,700 60,900", WHITE, 4), flat(oval(98, 6, 11), WHITE)])
     mast = [line("90,1060 150,200* 210,1060", "#1c1440", 9), orb(150, 190, 9, "#ff8a8a", "#ff3c50"),
             line([(150 + (-1) ** i * i * 4.6, 200 + i * 66, True) for i in range(14)], "#1c1440", 5),
@@ -92,7 +102,8 @@ def gift():
     return [
         backdrop("#12104a", "#3c2a84", "#b0509c", "#ffa888", until=1100), stars(150, (0, 0, 900, 800)),
         orb(740, 220, 56, "#fff6dc", "#b89cf0"), sea(1080, "#c8709c", "#2a1c5c", glitter="#ffc8b0"), mast,
-        land("0,1040* 400,1160 900,1300*", "#241850"), town(46, (0, 1130, 900, 1560), 1, "#241850", 0.82, lit=True),
+        land("0,1040* 400,1160 900,1300*", "#241850"),
+        town(46, (0, 1130, 900, 1560), 1, "#241850", 0.82, lit=True),
         railing(1420, "#4a3a78", 400),
         staged(kotone, at=(520, 640), scale=1.36, lean=-4, tint="#fff0f8", rim="#ffb0d0"),
         motes(16, (0, 900, 900, 1700), "#ffc8a0", 22), vignette(DEEP, 0.5),

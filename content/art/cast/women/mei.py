@@ -15,62 +15,79 @@ AUBURN, TEAL, OCTOPUS = "#c85a34", "#1fa39c", "#f2826e"
 
 BUN = [cel(oval(108, -146, 56), AUBURN, [stroke(coil, inked(AUBURN), 3, 0.7) for coil in
                                          ("70,-178 120,-180 150,-132", "84,-160 120,-152 134,-108")],
-           stroke("80,-184 110,-192 138,-180", "#f7a878", 8)), cord("70,-150 100,-130 116,-100", "#ffe07a", 12)]
+           stroke("80,-184 110,-192 138,-180", "#f7a878", 8)),
+       cord("70,-150 100,-130 116,-100", "#ffe07a", 12)]
 HAIR = Hair(
     AUBURN, back=[mass(symmetric("0,-160 100,-120 114,0 92,74 0,90"))], worn_behind=both_sides(BUN),
     front=[mass(CAP), *paired(22, "84,-100 108,-20 104,50 120,96"), lock("0,-164 10,-208 48,-216", 15),
            *paired(42, "6,-156 70,-110 98,-20", "2,-156 44,-106 62,-48"),
            *locks(38, "0,-156 16,-100 22,-50", "0,-156 -14,-100 -14,-44")])
 
+# Waders over a T-shirt
 OUTFIT = Outfit(
     "#fffaf0", TEAL, sleeve_length=0.27, cuff="#ffd65a",
-    over=[line("-50,164 -38,200 0,216 38,200 50,164", "#ffd65a", 9), both_sides(cord("96,202 84,270 76,350", "#17656c", 22)),
-          cel(symmetric("0,344* 104,340* 134,460 126,590 170,770 174,1000 140,1500* 30,1500* 18,1100 0,920*"), TEAL,
-              flat(box(-56, 400, 112, 90, 14), "#3cbcb0"), fill("-30,444* 0,430 34,456* 34,432* 0,458", WHITE),
+    over=[line("-50,164 -38,200 0,216 38,200 50,164", "#ffd65a", 9),
+          both_sides(cord("96,202 84,270 76,350", "#17656c", 22)),
+          cel(symmetric("0,344* 104,340* 134,460 126,590 170,770 174,1000 140,1500* 30,1500* 18,1100 0,920*"),
+              TEAL,
+              flat(box(-56, 400, 112, 90, 14), "#3cbcb0"),
+              fill("-30,444* 0,430 34,456* 34,432* 0,458", WHITE),
               rect(-140, 590, 280, 22, "#17656c"), depth=20),
           both_sides(flat(box(60, 326, 34, 36, 6), "#ffd65a"))])
 
-FRECKLES = both_sides([dot(x, y, 2.1, "#c47a52") for x, y in ((36, 38), (48, 44), (60, 37), (70, 45), (56, 52))])
+FRECKLES = both_sides([dot(x, y, 2.1, "#c47a52")
+                       for x, y in ((36, 38), (48, 44), (60, 37), (70, 45), (56, 52))])
 LOOK = Look(WOMAN, Face(HEART, FAIR, "#3aa66a", 20, 1, lashes=True, brow=4, marks=FRECKLES), HAIR, OUTFIT)
 MOOD = Mood(mouth="grin", brows=2, blush=0.4)
 
 
 def fish(x, y, size, colour):
-    return group(fill("-30,0* -4,-13 22,-2* 36,-13* 36,13* 22,2* -4,13", colour), dot(-17, -2, 2.2, DEEP), at=(x, y),
+    return group(fill("-30,0* -4,-13 22,-2* 36,-13* 36,13* 22,2* -4,13", colour), dot(-17, -2, 2.2, DEEP),
+                 at=(x, y),
                  scale=size)
 
 
 def octopus():
-    arms = ("-40,40 -120,90 -170,40 -140,10", "-26,50 -80,150 -140,170 -150,130", "0,50 -20,170 10,240 44,220",
+    arms = ("-40,40 -120,90 -170,40 -140,10", "-26,50 -80,150 -140,170 -150,130",
+            "0,50 -20,170 10,240 44,220",
             "24,50 70,150 130,170 136,130", "40,40 120,80 164,30 140,4")
-    return [[[fill(ribbon(arm, 46, 34, 20, 6), OCTOPUS), [dot(z.real, z.imag, 4, "#ffd8c4") for z in along(arm, 4)[2:-2]]]
+    return [[[fill(ribbon(arm, 46, 34, 20, 6), OCTOPUS), [dot(z.real, z.imag, 4, "#ffd8c4")
+                                                          for z in along(arm, 4)[2:-2]]]
              for arm in arms],
             fill("0,-120 76,-76 66,20 44,66 -44,66 -66,20 -76,-76", fade("#fba48a", OCTOPUS)),
-            both_sides(dot(32, 14, 15, WHITE), dot(30, 16, 8, DEEP)), stroke("-52,-60 -34,-94 0,-102", WHITE, 10, 0.5)]
+            both_sides(dot(32, 14, 15, WHITE), dot(30, 16, 8, DEEP)),
+            stroke("-52,-60 -34,-94 0,-102", WHITE, 10, 0.5)]
 
 
 def bucket():
-    return [[group(fish(0, 0, 1.9, "#c8dcec"), at=(x, -74), angle=angle) for x, angle in ((-26, 70), (24, 112))],
-            cel("-84,-60* 84,-60* 66,90* 0,98 -66,90*", "#ffcf4a", line("-80,-20 0,-12 80,-20", "#d9982c", 4), depth=18),
+    return [[group(fish(0, 0, 1.9, "#c8dcec"), at=(x, -74), angle=angle)
+             for x, angle in ((-26, 70), (24, 112))],
+            cel("-84,-60* 84,-60* 66,90* 0,98 -66,90*", "#ffcf4a", line("-80,-20 0,-12 80,-20", "#d9982c", 4),
+                depth=18),
             flat(box(-92, -70, 184, 18, 9), "#ffe07a")]
 
 
 def turtle():
-    flippers = both_sides(cel("40,-40* 110,-56 150,10* 96,-10 50,0*", "#7fc48c"), cel("30,56* 76,84 70,112* 24,84*", "#7fc48c"))
+    flippers = both_sides(cel("40,-40* 110,-56 150,10* 96,-10 50,0*", "#7fc48c"),
+                          cel("30,56* 76,84 70,112* 24,84*", "#7fc48c"))
     plates = [line(star(0, y, 26, 3, 1), "#c9b060", 3) for y in (-40, 8, 56)]
     return [flippers, cel(oval(0, -104, 26, 36), "#7fc48c"), both_sides(dot(14, -116, 4, DEEP)),
             cel(oval(0, 6, 68, 86), "#6a7a3c", plates, both_sides(line("22,-28 70,-40", "#c9b060", 3),
-                                                                 line("22,20 70,34", "#c9b060", 3)))]
+                                                                  line("22,20 70,34", "#c9b060", 3)))]
 
 
 def setting():
+    """The big tank: shafts of light, weed, a shoal and the octopus."""
     weeds = [stroke([(x, 1560), (x - 30, 1380), (x + 26, 1200 + k * 90), (x - 10, 940 + k * 260)],
-                    pick(("#1f9a8c", "#147078", "#3cb890"), k), 44) for x, _, k in scatter(18, (0, 0, 900, 1))]
+                    pick(("#1f9a8c", "#147078", "#3cb890"), k), 44)
+             for x, _, k in scatter(18, (0, 0, 900, 1))]
     return [
-        backdrop("#7fe4f0", "#22a0d8", "#1666b0", "#0e3c78"), rays(380, -260, range(156, 210, 11), WHITE, 0.4),
+        backdrop("#7fe4f0", "#22a0d8", "#1666b0", "#0e3c78"),
+        rays(380, -260, range(156, 210, 11), WHITE, 0.4),
         streaks(18, (0, 0, 900, 130), WHITE), weeds,
         [fish(x, y - x * 0.2, 0.6 + k * 0.5, "#c4f0fa") for x, y, k in scatter(38, (0, 300, 620, 560))],
-        [fish(x, y, 1.2 + k, pick(("#ffd65a", "#ff9a6a"), k)) for x, y, k in scatter(12, (0, 560, 900, 1300))],
+        [fish(x, y, 1.2 + k, pick(("#ffd65a", "#ff9a6a"), k))
+         for x, y, k in scatter(12, (0, 560, 900, 1300))],
         group(octopus(), at=(730, 370), angle=16, scale=0.95),
         [line(oval(x, y, 4 + k * 12), WHITE, 2, 0.6) for x, y, k in scatter(36, (0, 100, 900, 1400))],
         band(1500, HEIGHT, "#16385c", DEEP), ledge(1490, "#5a86a8", 30),
@@ -87,8 +104,9 @@ def portrait():
 
 
 def gift():
+    """In the shallows, holding sea glass to the sun as the turtle swims off."""
     glass = [glow(0, 0, 150, "#c8fff0", 0.9), cel("-40,-18 -10,-46 38,-30 42,18 4,44 -36,26", "#74e8c4",
-                                                 stroke("-26,-8 -10,-28 18,-28", WHITE, 9, 0.9), depth=8)]
+                                                  stroke("-26,-8 -10,-28 18,-28", WHITE, 9, 0.9), depth=8)]
     mei = figure(LOOK, Mood("wink", "laugh", brows=4, blush=0.7), turn=-0.4, tilt=9,
                  left=Arm((-276, 380), (-236, 150), hands.PINCH, bend=-2, flip=True),
                  right=on_hip(WOMAN, 1),
@@ -103,6 +121,8 @@ def gift():
         group(turtle(), at=(240, 970), angle=-28, scale=0.8, opacity=0.92),
         staged(mei, at=(590, 600), scale=0.94, lean=4, rim="#fffbd0"),
         band(1480, HEIGHT, ("#8fe8d4", 0), "#8fe8d4", "#a4ecd4", "#b8f0d4", "#c8f2d2"), ripples,
-        streaks(30, (0, 1200, 300, 1780), WHITE, 160, 9), streaks(24, (0, 1540, 900, 1780), "#f4fffc", 200, 10),
-        motes(24, (300, 1380, 880, 1580), WHITE, 12), twinkles(5, (330, 480, 450, 680)), twinkle(440, 570, 30),
+        streaks(30, (0, 1200, 300, 1780), WHITE, 160, 9),
+        streaks(24, (0, 1540, 900, 1780), "#f4fffc", 200, 10),
+        motes(24, (300, 1380, 880, 1580), WHITE, 12), twinkles(5, (330, 480, 450, 680)),
+        twinkle(440, 570, 30),
     ]

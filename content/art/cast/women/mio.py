@@ -19,30 +19,40 @@ MEADOW = ("#5aa868", "#7fc470", "#3f8c60", "#a4d47a")
 HAIR = Hair(
     "#e6dcea", shine=WHITE,
     back=[mass("0,-170 104,-130 150,0 190,150 130,280 -100,270 -140,130 -130,0 -100,-130"),
-          *locks(62, "90,-90 160,10 236,40 290,110", "100,-20 164,110 236,160 256,250", "90,60 150,190 200,240 196,330",
+          *locks(62, "90,-90 160,10 236,40 290,110", "100,-20 164,110 236,160 256,250",
+                 "90,60 150,190 200,240 196,330",
                  "-100,-60 -146,50 -132,150 -160,240"), lock("80,-130 170,-80 230,-76 274,-40", 20)],
-    front=[mass(CAP), *locks(42, "60,-140 116,-50 116,40 150,110 144,190", "-60,-140 -114,-40 -98,50 -112,130 -80,230"),
+    front=[mass(CAP),
+           *locks(42, "60,-140 116,-50 116,40 150,110 144,190", "-60,-140 -114,-40 -98,50 -112,130 -80,230"),
            *locks(48, "-10,-156 66,-104 112,-16", "-24,-156 -76,-96 -86,0", "-16,-156 26,-92 76,-24",
-                  "-24,-156 -40,-90 -30,-26", "-20,-156 -4,-84 26,-12"), lock("-16,-164 10,-200 60,-196", 12)])
+                  "-24,-156 -40,-90 -30,-26", "-20,-156 -4,-84 26,-12"),
+           lock("-16,-164 10,-200 60,-196", 12)])
 
+# A belted raincoat with its hood down
 OUTFIT = Outfit(
     RAINCOAT, "#4a5a80", sleeve_ease=26,
     over=[cel(symmetric("0,590* 122,590* 160,720 196,900 220,1120* 0,1140"), RAINCOAT,
-              both_sides(flat(box(66, 720, 96, 34, 8), RAINCOAT), stroke("90,820 104,980 110,1120", "#d9a02c", 12)),
+              both_sides(flat(box(66, 720, 96, 34, 8), RAINCOAT),
+                         stroke("90,820 104,980 110,1120", "#d9a02c", 12)),
               depth=22), line("14,230 14,1136", inked(RAINCOAT)),
           cel(box(-124, 570, 248, 36, 8), "#f2b82c"),
           flat("-44,160* 0,176 44,160* 30,226* -30,226*", "#7fa4d8"),
-          both_sides(cel("44,144* 108,168 120,214 0,256* 36,200", RAINCOAT, depth=6), cord("36,244 42,300 36,350", WHITE, 4)),
+          both_sides(cel("44,144* 108,168 120,214 0,256* 36,200", RAINCOAT, depth=6),
+                     cord("36,244 42,300 36,350", WHITE, 4)),
           buttons(-8, range(320, 1100, 120), "#4a5a80", 9)])
 LOOK = Look(WOMAN, Face(ROUND, PALE, "#5a9cd8", 18, -4, lashes=True, brow=3.5, lips="#f0a8ac"), HAIR, OUTFIT)
 MOOD = Mood(mouth="faint", lids=0.42, brows=4, blush=0.35)
 
 
 def station(x, y):
-    return group(rect(-90, -90, 180, 100, "#f4f6fa"), rect(-40, -210, 80, 130, WHITE), rect(18, -210, 22, 120, "#cfd8ea"),
-                 dot(0, -236, 48, "#eef2fa"), rect(-52, -210, 104, 12, "#d8604c"), rect(-98, -96, 196, 12, "#d8604c"),
-                 [rect(at, -62, 24, 30, "#5b7896") for at in (-68, -12, 44)], rect(-10, -170, 20, 34, "#5b7896"),
-                 line("76,-96 76,-250", "#55607a", 4), fill("78,-250* 136,-238* 78,-226*", "#f2804c"), at=(x, y))
+    return group(rect(-90, -90, 180, 100, "#f4f6fa"), rect(-40, -210, 80, 130, WHITE),
+                 rect(18, -210, 22, 120, "#cfd8ea"),
+                 dot(0, -236, 48, "#eef2fa"), rect(-52, -210, 104, 12, "#d8604c"),
+                 rect(-98, -96, 196, 12, "#d8604c"),
+                 [rect(at, -62, 24, 30, "#5b7896") for at in (-68, -12, 44)],
+                 rect(-10, -170, 20, 34, "#5b7896"),
+                 line("76,-96 76,-250", "#55607a", 4), fill("78,-250* 136,-238* 78,-226*", "#f2804c"),
+                 at=(x, y))
 
 
 def storm_glass():
@@ -50,8 +60,9 @@ def storm_glass():
     ferns = [[line([(0, 80), polar(bearing, 84, 0, 80)], WHITE, 2.5),
               [fill(star(*polar(bearing, reach, 0, 80), 9, 6, 0.3), WHITE) for reach in (44, 64, 84)]]
              for bearing in (-32, -10, 12, 34)]
-    return [glow(0, 10, 170, WHITE, 0.8),
-            flat(drop, "#a8dcf8", rect(-70, -20, 140, 110, "#74bcec"), ferns, stroke("-12,-60 -42,4 -42,44", WHITE, 9, 0.8)),
+    return [glow(0, 10, 140, WHITE, 0.6),
+            flat(drop, "#a8dcf8", rect(-70, -20, 140, 110, "#74bcec"), ferns,
+                 stroke("-12,-60 -42,4 -42,44", WHITE, 9, 0.8)),
             cel(box(-62, 70, 124, 40, 8), "#9a6440", depth=4), lettering("100%", 0, 101, 29, "#ffeeb8")]
 
 
@@ -63,39 +74,49 @@ def umbrella():
 
 
 def setting():
+    """The cape under big clouds, with the weather station."""
     return [
-        backdrop("#3a72cc", "#7fb4ec", "#dceefa", until=1000), cloud(660, 620, 2.6), cloud(120, 900, 1.8), cloud(760, 940, 1.5),
+        backdrop("#3a72cc", "#7fb4ec", "#dceefa", until=1000), cloud(660, 620, 2.6), cloud(120, 900, 1.8),
+        cloud(760, 940, 1.5),
         cloud(60, 260, 1.1), sea(980, "#5a9cd0", "#2c64a4"), land("380,1200* 600,1070 900,1020*", "#6aac78"),
-        group(station(0, 0), at=(780, 1076), scale=0.9), land("0,1240* 420,1190 900,1290*", fade("#8cc874", "#3f8460")),
+        group(station(0, 0), at=(780, 1076), scale=0.9),
+        land("0,1240* 420,1190 900,1290*", fade("#8cc874", "#3f8460")),
         grass(240, (0, 1270, 900, 1850), MEADOW), gulls(4, (40, 720, 420, 1000), "#5a74a0"),
         [blossom(x, y, 8 + k * 7, WHITE) for x, y, k in scatter(30, (0, 1300, 900, 1780))],
     ]
 
 
 def portrait():
-    balloon = [line("-200,300 -226,100 -250,-110", "#55607a", 3),
-               cel("-250,-104* -346,-210 -340,-340 -250,-386 -160,-340 -154,-210", "#ffd9d0",
-                   stroke("-326,-270 -310,-332 -262,-360", WHITE, 16), depth=20), flat(box(-260, -112, 20, 20, 4), "#d8604c")]
+    balloon = [flat(box(-238, 20, 26, 36, 4), WHITE), line("-200,300 -226,100 -250,-110", "#55607a", 3),
+               cel("-250,-104* -366,-196 -366,-340 -250,-406 -134,-340 -134,-196", "#fff0e4",
+                   stroke("-326,-270 -310,-332 -262,-360", WHITE, 16), depth=20),
+               flat(box(-260, -112, 20, 20, 4), "#d8604c")]
     mio = figure(LOOK, replace(MOOD, gaze=(-2, -1)), turn=-0.3, tilt=-7,
                  left=Arm((-190, 550), (-196, 350), hands.GRIP, flip=True), held=balloon)
     return [setting(), staged(mio, at=(450, 640), scale=1.06, lean=2), vignette(DEEP, 0.35)]
 
 
 def gift():
+    """One umbrella, two rainbows and a storm glass that is certain."""
     spectrum = ("#ff7a8a", "#ffb46a", "#fff08a", "#8fe89c", "#7fc4ff", "#b49cf8")
-    rainbows = [[line(oval(560, 1050, 800 - i * 17), colour, 18, 0.75), line(oval(560, 1050, 900 + i * 13), colour, 14, 0.35)]
+    rainbows = [[line(oval(560, 1050, 800 - i * 17), colour, 18, 0.75),
+                 line(oval(560, 1050, 900 + i * 13), colour, 14, 0.35)]
                 for i, colour in enumerate(spectrum)]
     mio = figure(LOOK, Mood(mouth="talk", lids=0.08, brows=5, blush=0.7), turn=0.4, tilt=8,
                  left=Arm((-196, 560), (-186, 420), hands.GRIP, bend=40),
                  right=Arm((190, 570), (214, 400), hands.CUP, bend=-74, flip=True),
                  behind=group(umbrella(), at=(-150, -70), angle=-5, scale=1),
-                 held=[cord("-147,-30 -122,330", "#dfe6f0", 7), cord("-122,320 -114,440 -96,470 -74,446", "#4a5a80", 14),
-                       group(storm_glass(), at=(140, 230), scale=0.9)])
+                 held=[cord("-147,-30 -122,330", "#dfe6f0", 7),
+                       cord("-122,320 -114,440 -96,470 -74,446", "#4a5a80", 14)],
+                 front=group(storm_glass(), at=(140, 236), scale=0.9))
     return [
-        backdrop("#5a6aa8", "#9fb8e4", "#ffe6c8", until=1100), rainbows, cloud(60, 1080, 1.6, "#fff4e4", "#d8c4dc"),
+        backdrop("#5a6aa8", "#9fb8e4", "#ffe6c8", until=1100), rainbows,
+        cloud(60, 1080, 1.6, "#fff4e4", "#d8c4dc"),
         cloud(860, 1060, 1.3, "#fff4e4", "#d8c4dc"), sea(1100, "#a8c8e0", "#4a84b8", sun_at=800),
-        land("0,1380* 500,1420 900,1360*", fade("#9cd07c", "#3f8460")), grass(160, (0, 1440, 900, 1850), MEADOW),
+        land("0,1380* 500,1420 900,1360*", fade("#9cd07c", "#3f8460")),
+        grass(160, (0, 1440, 900, 1850), MEADOW),
         staged(mio, at=(500, 660), scale=1.2, lean=-3, tint="#fff8f0", rim="#fff0c8", rim_from=(1, -1)),
-        [stroke([(x, y), (x - 6, y + 44)], WHITE, 3.5, 0.6) for x, y, _ in scatter(40, EVERYWHERE) if abs(x - 440) > 240],
+        [stroke([(x, y), (x - 6, y + 44)], WHITE, 3.5, 0.6)
+         for x, y, _ in scatter(40, EVERYWHERE) if abs(x - 440) > 240],
         twinkles(12, (0, 900, 900, 1700)), vignette(DEEP, 0.3),
     ]

@@ -24,14 +24,17 @@ HAIR = Hair(
            *paired(38, "20,-156 68,-104 82,-22", "10,-158 42,-100 50,-25", "2,-160 14,-96 16,-22", tip=24)],
     worn=group(flat(box(-24, -5, 48, 10, 4), "#e8c060"), at=(-98, -58), angle=-24))
 
+# A pleated skirt and a long cable-knit cardigan
 OUTFIT = Outfit(
     "#fbf4e4", "#6a4a40", sleeve=MOSS, sleeve_ease=28, sleeve_length=1.03,
     over=[cel(symmetric("0,620* 124,620* 176,800 226,1500* 0,1500*"), "#8a5a48",
               [line([(x, 620), (x * 1.9, 1500)], "#64403a", 4) for x in range(-100, 101, 40)], depth=24),
-          both_sides(cel("56,168* 92,192 152,220* 146,310 156,400 144,600 176,830* 20,850* 16,470 50,320", MOSS,
+          both_sides(cel("56,168* 92,192 152,220* 146,310 156,400 144,600 176,830* 20,850* 16,470 50,320",
+                         MOSS,
                          [line([(x, 200), (x, 800)], shaded(MOSS), 9, dash="16 7") for x in (84, 116)],
                          rect(0, 800, 200, 60, shaded(MOSS))),
-                     flat("0,206* 36,150* 66,186 56,232 20,232", WHITE)), buttons(-32, range(500, 800, 80), "#c9a05a", 8)])
+                     flat("0,206* 36,150* 66,186 56,232 20,232", WHITE)),
+          buttons(-32, range(500, 800, 80), "#c9a05a", 8)])
 FACE = Face(HEART, PALE, "#7a8a3c", 19, -3, lashes=True, brow=3.5, lips="#f0a4a0",
             glasses=spectacles(oval(50, 10, 37, 35), "#8a5a34", 3.4))
 LOOK = Look(WOMAN, FACE, HAIR, OUTFIT)
@@ -46,8 +49,10 @@ def pile(x, y, count):
 
 
 def bookcase(x, y, angle):
-    shelves = [[books(14, 386, top, BINDINGS), ledge(top, "#9a6a40", 18, right=400)] for top in range(170, 2000, 170)]
-    return group(rect(0, 0, 400, 2000, "#38261e"), shelves, line(box(0, 0, 400, 2000), "#845834", 24), at=(x, y),
+    shelves = [[books(14, 386, top, BINDINGS), ledge(top, "#9a6a40", 18, right=400)]
+               for top in range(170, 2000, 170)]
+    return group(rect(0, 0, 400, 2000, "#38261e"), shelves, line(box(0, 0, 400, 2000), "#845834", 24),
+                 at=(x, y),
                  angle=angle)
 
 
@@ -57,11 +62,13 @@ def page(*heading):
 
 
 def setting():
+    """The bookshop: leaning shelves, a green lamp and the cat."""
     ginger = "#e8a45c"
     return [
         backdrop("#6a5034", "#3a2c20"), group(bookcase(0, 0, 0), at=(330, 120), scale=0.85, opacity=0.6),
         glow(450, 520, 520, LAMPLIGHT, 0.7), bookcase(-110, -70, 3), bookcase(640, 650, -3),
-        group(cat_body(ginger), group(cat_head(ginger, asleep=True), at=(-70, -6), angle=-12), at=(780, 586), scale=0.95),
+        group(cat_body(ginger), group(cat_head(ginger, asleep=True), at=(-70, -6), angle=-12), at=(780, 586),
+              scale=0.95),
         pendant(640, 210, "#3f7a5a"), motes(24, (200, 200, 900, 1200), LAMPLIGHT, 8),
     ]
 
@@ -74,26 +81,30 @@ def portrait():
                     left=Arm((-176, 560), (-116, 370), hands.REST, bend=6),
                     right=Arm((180, 570), (116, 390), hands.REST, bend=-10, flip=True),
                     held=group(book, at=(0, 246), angle=-5))
-    return [setting(), staged(shiori, at=(420, 620), scale=1.16, tint="#fff6e8", rim=LAMPLIGHT, rim_from=(1, -1)),
+    return [setting(), staged(shiori, at=(420, 620), scale=1.16, tint="#fff6e8", rim=LAMPLIGHT,
+                              rim_from=(1, -1)),
             pile(90, 1800, 8), pile(820, 1800, 6), vignette(DEEP)]
 
 
 def gift():
+    """In a sunlit attic, among flying paper, with a first page and its dedication."""
     dedication = [handwriting(-40, -92, 84, 1, colour="#c23c48"), blossom(0, -66, 9, "#e87a8a")]
     shiori = figure(LOOK, Mood("laughing", "talk", brows=6, blush=0.7), turn=-0.55, tilt=8,
                     left=Arm((-220, 540), (-250, 380), hands.PINCH, bend=4, flip=True),
                     right=Arm((180, 560), (70, 420), hands.REST, bend=-14, flip=True),
                     held=group(page(dedication), at=(-200, 160), angle=-10, scale=1.02))
-    flying = ((110, 330, -30, 0.5), (760, 250, 24, 0.6), (850, 760, 50, 0.45), (70, 1240, 20, 0.7), (330, 120, 70, 0.35))
+    flying = ((110, 330, -30, 0.5), (760, 250, 24, 0.6), (850, 760, 50, 0.45), (70, 1240, 20, 0.7),
+              (330, 120, 70, 0.35))
     return [
         tiling(EVERYWHERE, (900, 74), ("#e4b880", "#dcac72", "#e8c08c"), "#b88850"),
         window(170, 200, 520, 820, [backdrop("#7fc4f0", "#f4fcf4", until=900), cloud(320, 560, 1.1),
                                     sea(860, "#8fd0e8", "#5aa8d8")], "#fff4e0", (2, 3), arched=True),
         # The rafters
-        [cord(beam, "#9a6438", 64) for beam in ("-80,620 450,-60", "980,620 450,-60")], glow(400, 560, 640, "#fffbe0", 0.7),
+        [cord(beam, "#9a6438", 64) for beam in ("-80,620 450,-60", "980,620 450,-60")],
+        glow(400, 560, 640, "#fffbe0", 0.7),
         rays(400, 300, (150, 176, 204, 226), "#fffbe0", 0.5),
         [group(page(), at=(x, y), angle=angle, scale=size) for x, y, angle, size in flying],
         staged(shiori, at=(530, 650), scale=1.24, lean=-5, tint="#fffaf0", rim="#fffbe0"),
         counter(1520, "#c98c54", 200), pile(120, 1660, 4), group(page(), at=(700, 1640), angle=76, scale=0.8),
-        motes(30, EVERYWHERE, "#fffbe0", 11),
+        motes(20, (0, 900, 900, 1792), "#fffbe0", 11),
     ]
