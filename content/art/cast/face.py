@@ -172,7 +172,8 @@ def features(face, mood, turn, hair_shadow):
     return [
         fill(head, shadow),
         inside(head, group(fill(head, face.skin), at=(-8, -2)), hair_shadow, _pair(lambda _: cheek, turn)),
-        face.stubble and inside(head, group(fill(BEARD_LINE, LASH, face.stubble), at=(turn * 20, 0))),
+        face.stubble and inside(head, group(fill(BEARD_LINE, fade((LASH, 0), LASH, span=(50, 120)),
+                                                 face.stubble * 1.4), at=(turn * 20, 0))),
         line(head, skin_line(face.skin)),
         group(face.marks, at=(turn * 16, 0)),
         _pair(lambda side: _eye(face, mood, side), turn),

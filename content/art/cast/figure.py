@@ -118,7 +118,8 @@ def _arm(look, arm, side):
 
     # The sleeve ends on the forearm or on the upper arm
     if length > 0.5:
-        start, end = elbow, elbow + (wrist - elbow) * (length * 2 - 1.04)
+        past_elbow = (middle + ease) / 2 + 4
+        start, end = elbow, elbow + (wrist - elbow) * max(length * 2 - 1.04, past_elbow / abs(wrist - elbow))
         joints, opening = [shoulder, elbow, end], middle + (lower - middle) * (length * 2 - 1) + ease
         widths = [upper, middle + ease * 0.7, opening]
     else:

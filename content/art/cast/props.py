@@ -21,11 +21,11 @@ def mug(colour, drink="#b9713a"):
             steam(0, -62, 110, 11, 0.55)]
 
 
-def envelope(seal="#e2564f"):
+def envelope(seal=oval(0, 14, 19), wax="#e2564f"):
     return [cel(box(-100, -66, 200, 132, 6), PAPER, line("-100,66 -24,0", "#cdbfb8"),
                 line("100,66 24,0", "#cdbfb8"),
                 depth=5),
-            flat("-98,-65* 98,-65* 0,20*", PAPER), flat("0,2* 12,-8 23,3 0,32* -23,3 -12,-8", seal)]
+            flat("-98,-65* 98,-65* 0,20*", PAPER), flat(seal, wax)]
 
 
 def handwriting(x, y, width, rows, pitch=22, colour="#4a4468"):

@@ -13,7 +13,7 @@ from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, WIDTH, backdrop, band, lan
                        vignette)
 
 COLOUR, DEEP = "#f07850", "#34181c"
-WALL_CENTRE = 720
+WALL_CENTRE = 1090
 RESCUE, ENGINE, WOOL, SILVER = "#f8782c", "#dc3034", "#dc3848", "#e4eaf0"
 
 HAIR = Hair("#3c3238", shine="#4c4248",

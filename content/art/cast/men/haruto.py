@@ -10,7 +10,7 @@ from ..scenery import (HEIGHT, LAMPLIGHT, WIDTH, backdrop, firework, lanterns, l
                        tiling, town, twinkles, vignette)
 
 COLOUR, DEEP = "#5c90e0", "#1a2244"
-WALL_CENTRE = 400
+WALL_CENTRE = 500
 FESTIVAL_BLUE, CURTAIN, WOOD = "#2c6cd0", "#2c4884", "#e0b478"
 
 HAIR = Hair(
@@ -90,6 +90,6 @@ def gift():
         lanterns((-20, 1180), (920, 1120), 90, 9, 0.55),
         tiling((0, 1440, WIDTH, HEIGHT), (90, 74), ("#404878", "#384068"), "#20244a", 0.5),
         ledge(1416, "#545c90", 36),
-        staged(haruto, at=(520, 620), scale=1.28, lean=-4, tint="#fff0ec", rim="#ffc890", rim_from=(1, -1)),
+        staged(haruto, at=(520, 620), scale=1.28, lean=-4, tint="#fff0ec", rim="#ffc890"),
         twinkles(4, (130, 700, 220, 1000), LAMPLIGHT), vignette(DEEP, 0.5),
     ]

@@ -83,8 +83,8 @@ def portrait():
               for x in range(first, -first + 1, 74)],
              [cel(box(-200, y, 400, 62, 5), "#d8a464", depth=6) for y in (490, 556, 622)],
              both_sides(cel(box(166, 486, 38, 202, 4), "#c08c50", depth=5))]
-    itsuki = figure(LOOK, MOOD, turn=0.25, tilt=4, left=Arm((-266, 560), (-236, 680), hands.GRIP, bend=-84),
-                    right=Arm((266, 560), (236, 680), hands.GRIP, bend=84, flip=True), held=crate)
+    itsuki = figure(LOOK, MOOD, turn=0.25, tilt=4, left=Arm((-296, 520), (-232, 610), hands.GRIP, bend=-34),
+                    right=Arm((296, 520), (232, 610), hands.GRIP, bend=34, flip=True), held=crate)
     return [setting(), staged(itsuki, at=(450, 630), scale=1.04, rim="#fffbd8", rim_from=(1, -1)),
             bee(150, 740), bee(760, 800),
             vignette(DEEP, 0.35)]

@@ -12,7 +12,7 @@ from ..scenery import (HEIGHT, LAMPLIGHT, WIDTH, backdrop, cloud, counter, garla
                        sea, tiling, town, twinkles, vignette, window)
 
 COLOUR, DEEP = "#48b0e0", "#10304a"
-WALL_CENTRE = 860
+WALL_CENTRE = 1230
 VEST, ROPE, NAVY = "#ff7a2c", "#e4c890", "#263c68"
 
 HAIR = Hair(

@@ -12,7 +12,7 @@ from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, WIDTH, backdrop, band, clo
                        sea, stars, tiling, vignette, window)
 
 COLOUR, DEEP = "#9c98d8", "#1c1c3c"
-WALL_CENTRE = 800
+WALL_CENTRE = 1020
 EBONY = "#24222e"
 
 HAIR = Hair(
@@ -100,13 +100,13 @@ def gift():
                    left=Arm((-250, 520), (-150, 600), hands.OPEN._replace(creases=()), bend=24),
                    right=Arm((270, 520), (220, 610), hands.REST, bend=-24, flip=True), held=piano)
     tune = [[glow(x, y - 16, 60, LAMPLIGHT, 0.6), note(x, y, size, "#fff0c0")]
-            for x, y, size in ((740, 660, 1.3), (640, 560, 1.1), (600, 400, 1.5), (450, 290, 1.2),
+            for x, y, size in ((750, 600, 1.3), (640, 540, 1.1), (600, 400, 1.5), (450, 290, 1.2),
                                (260, 260, 1.6), (110, 360, 1.1))]
     return [
         waiting_room(night, "#30346c", "#5a60a0"), rays(760, 380, (196, 214, 232), "#b8c8ff", 0.35),
         # The music stand
-        cord("662,1040 662,1330", GOLD, 9),
-        group(manuscript(), cord("-114,136 114,136", GOLD, 10), at=(660, 884), angle=3, scale=1.05),
-        staged(ritsu, at=(330, 610), scale=1.14, lean=3, tint="#e4e6ff", rim="#dce8ff", rim_from=(1, -1)),
+        cord("662,930 662,1330", GOLD, 9),
+        group(manuscript(), cord("-114,136 114,136", GOLD, 10), at=(668, 790), angle=3, scale=1),
+        staged(ritsu, at=(330, 610), scale=1.14, lean=3, tint="#f0eeff", rim="#dce8ff", rim_from=(0, -1)),
         tune, motes(22, EVERYWHERE, "#c8d4ff", 10), vignette(DEEP, 0.5),
     ]

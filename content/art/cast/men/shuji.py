@@ -22,8 +22,9 @@ TOWEL = [cel("104,-70* 150,-60 168,-10* 126,-24", WHITE, depth=6),
              line("-110,-64 0,-92 110,-64", "#3c5c9c", 5),
              stroke("-80,-102 0,-116 90,-84", shaded(WHITE), 6))]
 HAIR = Hair(BLACK, shine="#6a7090", worn=TOWEL,
-            front=[mass(CLOSE_CAP), *[lock([polar(bearing, 100, 0, -30), polar(bearing + 8, 160, 0, -30)], 34)
-                                      for bearing in (-52, 44, -36, 28, -20, 12, -4)]])
+            front=[mass(CLOSE_CAP),
+                   *[lock([polar(bearing, 100, 0, -30), polar(bearing + 12, 146, 0, -30)], 30)
+                     for bearing in (-52, 44, -36, 28, -20, 12, -4)]])
 APRON = [cel(symmetric("0,660* 156,650* 186,1300* 0,1300*"), "#30406c", depth=24),
          cord("-152,660 0,678 152,660", WHITE, 14)]
 OUTFIT = Outfit("#34323e", BLACK, sleeve_length=0.26, neckline="0,160* 60,164* 46,204 0,220", over=APRON)
@@ -84,9 +85,9 @@ def gift():
         cel("48,150* 104,180 124,420* 60,426* 56,250", WHITE, rect(40, 380, 100, 8, "#3c5c9c")))]))
     shuji = figure(off_duty, Mood(mouth="smirk", lids=0.1, brows=4, gaze=(-4, 0), blush=0.55), turn=0.55,
                    tilt=7,
-                   left=Arm((-270, 540), (-170, 440), hands.CUP, bend=-14),
-                   right=Arm((290, 540), (216, 440), hands.CUP, bend=8, flip=True),
-                   front=group(noodles(), at=(26, 304), scale=1.15))
+                   left=Arm((-250, 570), (-160, 480), hands.CUP, bend=-40, flip=True),
+                   right=Arm((270, 570), (206, 480), hands.CUP, bend=32),
+                   held=group(noodles(), at=(26, 290), scale=1.15))
     chopsticks = [cord(stick, LACQUER, 9) for stick in ("250,1480 640,1440", "252,1506 642,1456")]
     return [
         shop(), rect(*EVERYWHERE, "#180c24", 0.68), glow(450, 640, 640, "#ffa850", 0.6),
@@ -95,6 +96,6 @@ def gift():
         counter(1320, "#c88c50", 300), glow(450, 1440, 460, LAMPLIGHT, 0.5, squash=0.3),
         flat(box(540, 1436, 30, 56, 12), WHITE),
         chopsticks, group(mug("#7f9c78", "#b8c060"), at=(130, 1420), scale=1.1),
-        motes(18, (0, 300, 900, 1200), LAMPLIGHT),
+        motes(14, (620, 300, 900, 900), LAMPLIGHT),
         vignette(DEEP),
     ]

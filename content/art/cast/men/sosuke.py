@@ -86,9 +86,9 @@ def gift():
              [group(tile(SEA_GREEN, glow(0, 50, 110, "#1c8c8c"), wave), at=(x, 284), angle=x / 12, scale=1.02)
               for x in (-78, 78)]]
     sosuke = figure(LOOK, Mood(mouth="smile", lids=0.25, brows=7, blush=0.4), turn=-0.4, tilt=-7,
-                    left=Arm((-260, 580), (-196, 440), hands.CUP, bend=12),
-                    right=Arm((260, 580), (196, 440), hands.CUP, bend=-12, flip=True),
-                    front=tiles)
+                    left=Arm((-260, 580), (-186, 450), hands.CUP, bend=-16, flip=True),
+                    right=Arm((260, 580), (186, 450), hands.CUP, bend=16),
+                    held=tiles)
     return [
         backdrop("#4c74b4", "#a8d4d0", "#ffe4b0", until=860), streaks(12, (0, 200, 900, 700), "#fff0dc", 420),
         orb(150, 830, 50, WHITE, "#ffd88a"), rays(150, 830, range(-30, 80, 24), "#fff6d8", 0.35),

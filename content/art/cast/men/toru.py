@@ -90,9 +90,9 @@ def gift():
                   for x, drift, k in scatter(24, (-60, -70, 960, 70))],
                  group(stars(700, (-100, -130, 1400, 130)), at=(0, 900), angle=-43.5)]
     toru = figure(LOOK, Mood(mouth="talk", lids=0.2, brows=6, gaze=(2, -1), blush=0.55), turn=-0.5, tilt=-9,
-                  left=Arm((-250, 590), (-216, 430), hands.CUP, bend=0),
-                  right=Arm((200, 600), (30, 430), hands.CUP, bend=10, flip=True),
-                  front=group(star_lamp(), at=(-104, 262), scale=1.08))
+                  left=Arm((-250, 590), (-208, 436), hands.CUP, bend=-16, flip=True),
+                  right=Arm((200, 600), (16, 436), hands.CUP, bend=22),
+                  held=group(star_lamp(), at=(-104, 262), scale=1.08))
     return [
         backdrop("#080a30", "#182068", "#3c4c9c", until=1250), milky_way, stars(260, (0, 0, 900, 1240)),
         stroke("90,170 330,290", WHITE, 5), twinkle(316, 283, 16),

@@ -7,15 +7,16 @@ from ..face import BOYISH, FAIR, Face, Mood
 from ..figure import MAN, Arm, Look, Outfit, buttons, figure, shirt_collar, staged
 from ..hair import CAP, NAPE, Hair, locks, mass, paired
 from ..pen import (WHITE, box, cel, cord, dot, fade, fill, flat, group, inked, line, oval, polar, radial,
-                   rect, shaded, star)
+                   rect, shaded, star, symmetric)
 from ..props import GOLD, envelope
 from ..scenery import backdrop, blossom, cloud, foliage, garland, orb, sea, steps, town, twinkles, vignette
 
 COLOUR, DEEP = "#f89c48", "#3a2438"
 WALL_CENTRE = 420
 POST_RED, SHIRT, NAVY = "#dc3c34", "#a8d0f0", "#30447c"
+HEART_SEAL = symmetric("0,2* 12,-8 23,3 0,32*")
 
-BACKWARDS_CAP = [cel("-118,-70* -100,-150 0,-190 100,-150 118,-70* 46,-104* 30,-142 0,-152 -30,-142 -46,-104*", NAVY),
+BACKWARDS_CAP = [cel(symmetric("0,-190 100,-150 118,-70* 46,-104* 30,-142 0,-152"), NAVY),
                  cord("-46,-108 0,-114 46,-108", POST_RED, 9), flat(oval(0, -190, 12, 7), POST_RED)]
 HAIR = Hair(
     "#ec8c3c", shine="#ffd898",
@@ -74,7 +75,7 @@ def setting():
 def portrait():
     yota = figure(LOOK, MOOD, turn=-0.3, tilt=-8, left=Arm((-280, 530), (-270, 290), hands.PINCH, flip=True),
                   right=Arm((240, 590), (70, 500), hands.GRIP, bend=6, flip=True),
-                  held=group(envelope("#4f98a0"), at=(-226, 90), angle=-18, scale=0.8))
+                  held=group(envelope(wax="#4f98a0"), at=(-226, 90), angle=-18, scale=0.8))
     return [setting(), staged(yota, at=(490, 650), scale=1, lean=3), vignette(DEEP, 0.3)]
 
 
@@ -84,7 +85,7 @@ def gift():
                   Mood(mouth="smile", lids=0.08, brows=8, gaze=(0, -2), blush=0.85), turn=0.3, tilt=9,
                   left=Arm((-230, 580), (-160, 420), hands.REST, bend=10),
                   right=Arm((240, 580), (176, 420), hands.REST, bend=-10, flip=True),
-                  held=group(envelope(), at=(8, 270), scale=1.25, angle=-3))
+                  held=group(envelope(HEART_SEAL), at=(8, 270), scale=1.25, angle=-3))
     petals = ("#5a7cf0", "#a070e8", "#f080c0", "#6ab0f8")
     bowers = ((20, 110, 210), (330, -20, 170), (640, 0, 170), (900, 170, 210), (-50, 520, 150),
               (950, 600, 140))

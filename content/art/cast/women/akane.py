@@ -12,8 +12,8 @@ from ..props import PAPER
 from ..scenery import (EVERYWHERE, backdrop, bottles, firework, garland, land, ledge, orb, railing, rays,
                        scatter, sea, stars, streaks, tiling, town, vignette, window)
 
-COLOUR, DEEP = "#f2705a", "#2e1630"
-WALL_CENTRE = 640
+COLOUR, DEEP = "#f8a868", "#2e1630"
+WALL_CENTRE = 810
 INDIGO, KRAFT, TRUE_BLUE = "#34407e", "#d9ac72", "#4a9cff"
 
 GOGGLES = [cord("-116,-76 -70,-108 0,-118 70,-108 116,-76", "#5a3a30", 16),

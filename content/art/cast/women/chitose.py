@@ -106,6 +106,6 @@ def gift():
         backdrop("#2c1830", "#3e2030"), group(clock_face, at=(540, 620), flip=True),
         gear(860, 1400, 280, "#6a4034"), gear(30, 60, 200, "#4a2c30"),
         staged(chitose, at=(370, 610), scale=1.42, lean=4, tint="#ffecdc", rim="#fff0c0", rim_from=(1, -1)),
-        gear(800, 1780, 240, "#a87038"), motes(30, EVERYWHERE, LAMPLIGHT), twinkle(650, 930, 26),
+        gear(800, 1780, 240, "#a87038"), motes(20, (600, 0, 900, 1792), LAMPLIGHT), twinkle(650, 930, 26),
         vignette(DEEP),
     ]

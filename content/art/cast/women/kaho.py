@@ -8,9 +8,9 @@ from ..figure import WOMAN, Arm, Look, Outfit, figure, on_hip, staged
 from ..hair import CAP, Hair, lock, locks, mass, paired
 from ..pen import WHITE, box, cel, cord, dot, fill, flat, glow, group, line, oval, polar, rect, symmetric
 from ..props import tile
-from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, backdrop, band, blossom, cloud, firework, foliage,
-                       gulls, land, lantern, lanterns, mosaic, motes, pick, scatter, sea, stars, steps, town,
-                       twinkles, vignette)
+from ..scenery import (HEIGHT, LAMPLIGHT, backdrop, band, blossom, cloud, firework, foliage, gulls, land,
+                       lantern, lanterns, mosaic, motes, pick, scatter, sea, stars, steps, town, twinkles,
+                       vignette)
 
 COLOUR, DEEP = "#54a8e8", "#162a48"
 WALL_CENTRE = 820
@@ -102,5 +102,5 @@ def gift():
         glow(240, 880, 420, LAMPLIGHT, 0.9), group(mended_tile(), at=(238, 880), scale=1.45),
         staged(kaho, at=(580, 620), scale=1.16, lean=-3, tint="#ffeee0", rim=LAMPLIGHT),
         twinkles(5, (110, 740, 360, 800), LAMPLIGHT, 26), lantern(110, 1600, 1.6, "#ffb04a"),
-        motes(20, EVERYWHERE, LAMPLIGHT), vignette(DEEP, 0.4),
+        motes(20, (0, 200, 400, 1792), LAMPLIGHT), vignette(DEEP, 0.4),
     ]

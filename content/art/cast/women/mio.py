@@ -67,7 +67,7 @@ def storm_glass():
 
 
 def umbrella():
-    canopy = "-400,0* -290,-190 0,-280 290,-190 400,0* 290,-24 200,16* 100,-14 0,22* -100,-14 -200,16* -290,-24"
+    canopy = symmetric("0,-280 290,-190 400,0* 290,-24 200,16* 100,-14 0,22*")
     return [fill(canopy, fade(("#e0f4ff", 0.75), ("#9fd0f8", 0.55))),
             both_sides(line("0,-280 140,-170 200,16", WHITE, 4)), line(path(canopy), WHITE, 6),
             cord("0,-310 0,60", "#dfe6f0", 8)]

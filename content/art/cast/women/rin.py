@@ -97,8 +97,8 @@ def gift():
              motes(20, (0, 740, 900, 1020), LAMPLIGHT)]
     straps = [[line([(x, 250), (x, 340)], "#b98a54", 12), line(oval(x, 370, 30), CREAM, 10)]
               for x in (60, 190, 710, 840)]
-    bareheaded = replace(LOOK, hair=replace(HAIR, worn=PONYTAIL))
-    rin = figure(bareheaded, Mood(mouth="smile", lids=0.2, brows=5, gaze=(-3, 0), blush=0.6), turn=0.55,
+    off_duty = replace(LOOK, hair=replace(HAIR, worn=PONYTAIL), outfit=replace(OUTFIT, gloves=""))
+    rin = figure(off_duty, Mood(mouth="smile", lids=0.2, brows=5, gaze=(-3, 0), blush=0.6), turn=0.55,
                  tilt=7,
                  right=Arm((210, 540), (196, 368), hands.PINCH, bend=-6),
                  held=group(ticket(), at=(128, 200), angle=-8, scale=0.92))

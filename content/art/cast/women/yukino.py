@@ -3,7 +3,7 @@
 from dataclasses import replace
 
 from .. import hands
-from ..face import OVAL, PALE, Face, Mood, spectacles
+from ..face import OVAL, Face, Mood, spectacles
 from ..figure import WOMAN, Arm, Look, Outfit, figure, staged
 from ..hair import CAP, Hair, lock, locks, mass, paired
 from ..pen import (WHITE, both_sides, box, cel, fill, flat, glow, group, inked, line, oval, rect, stroke,
@@ -15,6 +15,7 @@ from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, backdrop, blossom, bottles, co
 COLOUR, DEEP = "#8fc9b8", "#12292e"
 WALL_CENTRE = 500
 COAT, SIGN = "#f8fbfc", "#5cf2b0"
+COAT_FRONT = "46,160* 92,192 152,220* 140,310 152,400 134,590 176,800 196,1240* 50,1240* 34,600 44,340"
 
 HAIR = Hair(
     "#55586e", shine="#d4dcf0",
@@ -30,13 +31,13 @@ HAIR = Hair(
 # An open white coat with a name badge
 OUTFIT = Outfit(
     "#7fb4a8", "#4a5068", sleeve=COAT, sleeve_ease=18,
-    over=[both_sides(cel("46,160* 92,192 152,220* 140,310 152,400 134,590 176,800 196,1240* 50,1240* 34,600 44,340",
+    over=[both_sides(cel(COAT_FRONT,
                          COAT, line("84,740 160,734", inked(COAT))),
                      flat("46,158* 96,244* 74,260* 92,282* 36,450* 42,280", COAT)),
           flat(box(72, 392, 58, 34, 4), WHITE, rect(72, 392, 58, 10, "#3cb88c"))])
 
 SLEEPLESS = both_sides(stroke("32,26 50,30 68,25", "#b08aa8", 4, 0.5))
-FACE = Face(OVAL, PALE, "#7c78b8", 16, -3, lashes=True, brow=3.5, lips="#dd9a9e", marks=SLEEPLESS,
+FACE = Face(OVAL, "#fee6d8", "#7c78b8", 16, -3, lashes=True, brow=3.5, lips="#dd9a9e", marks=SLEEPLESS,
             glasses=spectacles(oval(50, 6, 36, 25), "#9a8c98", 2.2))
 LOOK = Look(WOMAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="faint", lids=0.3, brows=5, blush=0.18)
@@ -73,7 +74,7 @@ def portrait():
                     left=Arm((-190, 560), (-86, 450), hands.REST, bend=14),
                     right=Arm((196, 570), (120, 440), hands.GRIP, bend=-14, flip=True),
                     held=group(mug("#e89aa0"), at=(14, 340), scale=1.15))
-    return [setting(), staged(yukino, at=(420, 610), scale=1.14, tint="#eefaf6", rim=SIGN, rim_from=(1, -1)),
+    return [setting(), staged(yukino, at=(420, 610), scale=1.14, tint="#fafefa", rim=SIGN, rim_from=(1, -1)),
             counter(1540, "#8fb8ac"), bottles(660, 870, 1640, ("#b9824c", "#e8f0e0"), 130), vignette(DEEP)]
 
 
@@ -109,6 +110,6 @@ def gift():
         rect(660, 0, 56, 1210, "#a87040"),
         tiling((0, 0, WIDTH, 130), (900, 16), ("#d8b474", "#c9a060"), "#9a7040"), chime,
         staged(yukino, at=(470, 610), scale=1.2, lean=7, tint="#fff8ee", rim="#fffbd8"),
-        rays(-80, 60, (122, 138, 152), "#fffbd8", 0.3), motes(26, (0, 200, 900, 1400), "#fffbe0", 11),
+        rays(-80, 60, (112, 158), "#fffbd8", 0.3), motes(26, (0, 200, 900, 1400), "#fffbe0", 11),
         vignette("#8a5a4a", 0.3),
     ]
