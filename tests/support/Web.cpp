@@ -1,0 +1,26 @@
+#include "support/Web.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Image.h"
+#include "engine/net/HttpClient.h"
+
+namespace testing_support {
+
+void settleRequests(Driver& driver) {
+    EXPECT_TRUE(driver.waitUntil([] { return engine::HttpClient::getInstance().pendingCount() == 0; }));
+}
+
+std::string plainPng(int width, int height, engine::Color color) {
+    const TempFolder folder;
+    const auto file = folder.path() / "plain.png";
+    EXPECT_TRUE(engine::savePng(engine::Image(width, height, color), file));
+    return engine::readFile(file).value_or("");
+}
+
+engine::Color colorAt(Driver& driver, engine::Point world) {
+    const engine::Image screen = driver.screenshot();
+    return screen.at(static_cast<int>(world.x), screen.height - 1 - static_cast<int>(world.y));
+}
+
+}  // namespace testing_support
