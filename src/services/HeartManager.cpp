@@ -99,7 +99,8 @@ void HeartManager::addLastSaveTime(int count, int interval) {
     saveData(true);
 }
 
-void HeartManager::setServerInform(const std::string& base, const std::string& path, const std::string& credential) {
+void HeartManager::setServerInform(const std::string& base, const std::string& path,
+                                   const std::string& credential) {
     serverBaseUrl = base;
     serverPath = path;
     serverCredential = credential;
@@ -132,7 +133,8 @@ void HeartManager::onHttpRequestCompleted(const engine::HttpResponse& response) 
     timeRequestInFlight = false;
     serverTime = response.succeeded() ? serverTimeOf(response.body) : 0;
     if (serverTime == 0) {
-        engine::log("error buffer: %s", response.succeeded() ? "the reply holds no time" : response.error.c_str());
+        engine::log("error buffer: %s",
+                    response.succeeded() ? "the reply holds no time" : response.error.c_str());
         return;
     }
 

@@ -47,7 +47,8 @@ TEST_F(Audio, PlaysPausesSeeksAndEnds) {
 TEST_F(Audio, MixesABoundedNumberOfSoundsAndReusesTheRoomOfThoseThatEnded) {
     sounds().useLoopback(sampleRate);
     sounds().play(stairs, true, 1);
-    for (std::size_t i = 1; i < AudioEngine::maxSounds; ++i) EXPECT_NE(sounds().play(stairs, false, 0), noSound);
+    for (std::size_t i = 1; i < AudioEngine::maxSounds; ++i)
+        EXPECT_NE(sounds().play(stairs, false, 0), noSound);
     EXPECT_EQ(sounds().play(stairs, false, 1), noSound);
 
     sounds().uncacheAll();
@@ -76,7 +77,8 @@ TEST(AudioDeathTest, AMachineWithoutADevicePlaysOn) {
         setenv("ALSOFT_DRIVERS", "none-such", 1);
         Driver driver;
         driver.startStage();
-        const SoundId id = AudioEngine::getInstance().play(driver.dataFolder.write("a.wav", staircaseWav({1})), false, 1);
+        const SoundId id =
+            AudioEngine::getInstance().play(driver.dataFolder.write("a.wav", staircaseWav({1})), false, 1);
         AudioEngine::getInstance().pause(id);
         return id == noSound && driver.hasLogged("no sound device");
     };

@@ -19,12 +19,14 @@ TEST(Url, AHostIsWithinItsDomainOnlyWhenItIsOrLiesUnderIt) {
         const auto url = Url::parse(address);
         return url && url->isWithin("maker.example");
     };
-    for (const char* address : {"http://maker.example", "HTTPS://Ads.Maker.Example:8443/a?b#c", "http://u:p@maker.example/"}) {
+    for (const char* address :
+         {"http://maker.example", "HTTPS://Ads.Maker.Example:8443/a?b#c", "http://u:p@maker.example/"}) {
         EXPECT_TRUE(isOurs(address)) << address;
     }
     for (const char* address :
-         {"http://evil.example/?maker.example", "http://evilmaker.example/", "http://maker.example.evil.example/",
-          "http://maker.example@evil.example/", "http://evil.example\\@maker.example/", "http://evil.example#@maker.example",
+         {"http://evil.example/?maker.example", "http://evilmaker.example/",
+          "http://maker.example.evil.example/", "http://maker.example@evil.example/",
+          "http://evil.example\\@maker.example/", "http://evil.example#@maker.example",
           "ftp://maker.example/", "file://maker.example/etc/passwd", "maker.example", ""}) {
         EXPECT_FALSE(isOurs(address)) << address;
     }
@@ -60,10 +62,11 @@ protected:
 
     HttpResponse fetch(HttpRequest request) {
         HttpResponse result;
-        client().send(std::move(request), [&, caller = std::this_thread::get_id()](const HttpResponse& response) {
-            EXPECT_EQ(std::this_thread::get_id(), caller);
-            result = response;
-        });
+        client().send(std::move(request),
+                      [&, caller = std::this_thread::get_id()](const HttpResponse& response) {
+                          EXPECT_EQ(std::this_thread::get_id(), caller);
+                          result = response;
+                      });
         settleRequests(*this);
         return result;
     }
@@ -80,7 +83,8 @@ TEST_F(Http, CarriesAnyBytesBothWaysAndCompletesOnTheMainThread) {
                                  .body = bytes,
                                  .tag = "mine"});
     EXPECT_TRUE(response.succeeded()) << response.error;
-    EXPECT_EQ(std::tie(response.body, response.contentType, response.tag), std::tuple(bytes, "image/png", "mine"));
+    EXPECT_EQ(std::tie(response.body, response.contentType, response.tag),
+              std::tuple(bytes, "image/png", "mine"));
 
     const auto sent = server.requests().at(0);
     EXPECT_EQ(std::tie(sent.method, sent.target, sent.body), std::tuple("POST", "/echo?a=1", bytes));

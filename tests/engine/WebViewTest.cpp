@@ -47,7 +47,8 @@ protected:
     }
 
     void note(const std::string& event, const std::string& url) {
-        events.push_back(event + " " + (url.starts_with(server.url("")) ? url.substr(server.url("").size()) : url));
+        events.push_back(event + " " +
+                         (url.starts_with(server.url("")) ? url.substr(server.url("").size()) : url));
     }
 
     void show(const std::string& html) {
@@ -80,11 +81,13 @@ TEST_F(Web, RendersMarkupStyleSheetsAndPictures) {
         .app img { float: left; width: 60px; margin-right: 10px }
         .tiles { height: 20px; background: url(tile.png) }
         .cut { height: 10px; overflow: hidden } .cut div { height: 50px; background: navy }
-        p, table { margin: 8px 10px } td { border: 1px solid gray; padding: 2px 8px })", "text/css"});
+        p, table { margin: 8px 10px } td { border: 1px solid gray; padding: 2px 8px })",
+                                   "text/css"});
     server.serve("/css/more.css", {"h1 { background: navy }", "text/css"});
     server.serve("/css/tile.png", {plainPng(7, 7, green), "image/png"});
     server.serve("/icon.png", {plainPng(16, 16, red), "image/png"});
-    show(R"(<html><head><title>Title</title><link rel="stylesheet" href="css/main.css"><script>hidden</script></head>
+    show(
+        R"(<html><head><title>Title</title><link rel="stylesheet" href="css/main.css"><script>hidden</script></head>
         <body><h1>More apps</h1>
         <div class="app"><img src="icon.png"><b>Quince</b> <s>$2</s> free<br>A game of pears and patience.
           <a href="/get">Get it now</a></div>
@@ -174,8 +177,10 @@ TEST_F(Web, APageReachesNoLocalFile) {
 }
 
 TEST_F(Web, AHostilePageIsRefusedOrCutDownToSize) {
-    for (const std::string& html : {repeated("<div>", 9000), repeated("<p>a", 50'000), repeated("words ", 200'000),
-                                    repeated("<div style='float: left'>a ", 60), repeated("<table><tr><td>a ", 15)}) {
+    for (const std::string& html :
+         {repeated("<div>", 9000), repeated("<p>a", 50'000), repeated("words ", 200'000),
+          repeated("<div style='float: left'>a ", 60), repeated("<table><tr><td>a ", 15),
+          std::string("<table><td colspan=2000000000>")}) {
         events.clear();
         show(html);
         EXPECT_THAT(events, ElementsAre("fail /page")) << html.substr(0, 30);

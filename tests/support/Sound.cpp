@@ -23,13 +23,18 @@ std::string staircaseWav(const std::vector<float>& levels) {
         for (int i = 0; i < sampleRate; ++i) samples += sample;
     }
     const std::string pcmMono = littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(sampleRate, 4) +
-                                littleEndian(std::size_t{sampleRate} * 2, 4) + littleEndian(2, 2) + littleEndian(16, 2);
-    const auto chunk = [](const char* name, const std::string& body) { return name + littleEndian(body.size(), 4) + body; };
+                                littleEndian(std::size_t{sampleRate} * 2, 4) + littleEndian(2, 2) +
+                                littleEndian(16, 2);
+    const auto chunk = [](const char* name, const std::string& body) {
+        return name + littleEndian(body.size(), 4) + body;
+    };
     return chunk("RIFF", "WAVE" + chunk("fmt ", pcmMono) + chunk("data", samples));
 }
 
 float listen(double seconds) {
-    return engine::AudioEngine::getInstance().render(static_cast<int>(std::lround(seconds * sampleRate))).back();
+    return engine::AudioEngine::getInstance()
+        .render(static_cast<int>(std::lround(seconds * sampleRate)))
+        .back();
 }
 
 }  // namespace testing_support

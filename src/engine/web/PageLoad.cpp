@@ -37,8 +37,7 @@ void PageLoad::fetch(HttpRequest request, Handler handler) {
 void PageLoad::onDocument(const std::string& url, const HttpResponse& response) {
     if (!response.redirectUrl.empty() && ++redirects_ <= maxRedirects) {
         if (callbacks_.mayRedirect(response.redirectUrl)) start(response.redirectUrl);
-    } else if (response.succeeded() && isMarkup(response.contentType) &&
-               PageNode::isManageable(response.body)) {
+    } else if (response.succeeded() && isMarkup(response.contentType) && PageNode::canParse(response.body)) {
         source_->url = url;
         source_->html = response.body;
         parse();
@@ -53,7 +52,8 @@ void PageLoad::parse() {
     if (++parses_ < maxParses &&
         fetchParts(page_->missingStyleSheets(), maxTextBytes, &PageLoad::onStyleSheet))
         return;
-    if (fetchParts(page_->missingPictures(), maxPictureBytes, &PageLoad::onPicture)) return;
+    if (!page_->canLayOut()) page_.reset();
+    if (page_ && fetchParts(page_->missingPictures(), maxPictureBytes, &PageLoad::onPicture)) return;
     callbacks_.ended(source_->url, page_);
 }
 

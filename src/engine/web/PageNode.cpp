@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <span>
 
 #include "engine/web/PageContainer.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int maxTags = 10'000;
 constexpr int maxDepth = 64;
+constexpr int maxColumnSpan = 100;
+constexpr double maxLayoutSteps = 500'000;
 constexpr int maxPageHeight = 100'000;
 
 /// How elements look before a page has said anything; litehtml has no rules of its own.
@@ -47,13 +50,35 @@ tr { display: table-row }
 td, th { display: table-cell; padding: 1px; vertical-align: middle }
 )";
 
-bool nestsDeeperThan(const GumboNode& node, int levels) {
+bool exceeds(const GumboElement& element, const char* attribute, long limit) {
+    const GumboAttribute* const found = gumbo_get_attribute(&element.attributes, attribute);
+    return found && std::strtol(found->value, nullptr, 10) > limit;
+}
+
+/// litehtml recurses into every element, and takes memory for each column spanned and numeral written.
+bool isExcessive(const GumboNode& node, int depth) {
     if (node.type != GUMBO_NODE_ELEMENT) return false;
-    const GumboVector& children = node.v.element.children;
-    return levels == 0 ||
-           std::ranges::any_of(std::span(children.data, children.length), [&](const void* child) {
-               return nestsDeeperThan(*static_cast<const GumboNode*>(child), levels - 1);
-           });
+    const GumboElement& element = node.v.element;
+    if (depth > maxDepth || exceeds(element, "colspan", maxColumnSpan) || exceeds(element, "start", maxTags))
+        return true;
+    return std::ranges::any_of(
+        std::span(element.children.data, element.children.length),
+        [&](const void* child) { return isExcessive(*static_cast<const GumboNode*>(child), depth + 1); });
+}
+
+/// A box that shrinks to fit is laid out several times over, so nesting such boxes multiplies the work.
+double layoutSteps(const litehtml::element& element) {
+    double steps = 1;
+    for (std::size_t i = 0; i < element.get_children_count(); ++i) {
+        steps += layoutSteps(*element.get_child(static_cast<int>(i)));
+    }
+    const auto display = element.get_display();
+    if (display == litehtml::display_table_cell) return 3 * steps;
+    const bool shrinks = display == litehtml::display_inline_block ||
+                         display == litehtml::display_table_caption ||
+                         element.get_float() != litehtml::float_none ||
+                         element.get_element_position() >= litehtml::element_position_absolute;
+    return shrinks ? 2 * steps : steps;
 }
 
 int toCssPixels(float units) {
@@ -72,14 +97,14 @@ struct PageNode::Document {
     litehtml::document::ptr tree{};
 };
 
-bool PageNode::isManageable(const std::string& html) {
+bool PageNode::canParse(const std::string& html) {
     if (std::ranges::count(html, '<') > maxTags) return false;
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
     GumboOutput* const parsed = gumbo_parse_with_options(&options, html.data(), html.size());
-    const bool tooDeep = nestsDeeperThan(*parsed->root, maxDepth);
+    const bool excessive = isExcessive(*parsed->root, 1);
     gumbo_destroy_output(&options, parsed);
-    return !tooDeep;
+    return !excessive;
 }
 
 PageNode::PageNode(const std::shared_ptr<const PageSource>& source, Size viewport)
@@ -98,6 +123,10 @@ const std::set<std::string>& PageNode::missingStyleSheets() const {
 
 const std::set<std::string>& PageNode::missingPictures() const {
     return document_->container.missingPictures;
+}
+
+bool PageNode::canLayOut() const {
+    return layoutSteps(*document_->tree->root()) <= maxLayoutSteps;
 }
 
 void PageNode::layOut(Size viewport) {

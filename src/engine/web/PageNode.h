@@ -12,8 +12,8 @@ namespace engine {
 /// A parsed page, anchored at its bottom-left corner. It is empty until it is laid out.
 class PageNode : public Node {
 public:
-    /// False for markup that is too large or too deeply nested to be laid out between two frames.
-    static bool isManageable(const std::string& html);
+    /// False for markup that is too large or too deeply nested to be parsed safely.
+    static bool canParse(const std::string& html);
 
     /// Sizes are in design units.
     PageNode(const std::shared_ptr<const PageSource>& source, Size viewport);
@@ -22,6 +22,9 @@ public:
     /// What the page refers to and its source lacked when it was parsed.
     const std::set<std::string>& missingStyleSheets() const;
     const std::set<std::string>& missingPictures() const;
+
+    /// False for a page whose layout would keep the game waiting.
+    bool canLayOut() const;
 
     /// The node becomes as wide as the viewport, and at least as high.
     void layOut(Size viewport);
