@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "game/support/Player.h"
+
+namespace testing_support {
+namespace {
+
+struct Setting {
+    const char* name;
+    Language language;
+    Route route;
+    engine::Size frame;
+};
+
+/// Builds and draws every screen, which fails on any missing picture, and leaves a screenshot of each in the
+/// build folder.
+class EveryScreen : public testing::TestWithParam<Setting> {
+protected:
+    EveryScreen() {
+        player.host.frameSize = GetParam().frame;
+        player.java();
+    }
+
+    void shoot(const std::string& screen) {
+        player.saveScreenshot(std::string(GetParam().name) + '/' + screen);
+    }
+
+    void start(const std::vector<Progress>& progress) {
+        player.startFromSave({GetParam().language, GetParam().route, 10, progress});
+    }
+
+    Player player;
+};
+
+TEST_P(EveryScreen, OfTheFirstMinutes) {
+    player.launchGame();
+    shoot("splash");
+    player.wait(4s);
+    shoot("languages");
+    player.tapPicture("btn_language" + std::to_string(static_cast<int>(GetParam().language) + 1) +
+                      "_off.png");
+    player.tapPicture(Player::text("opening/btn_top_on.png"));
+    shoot("form");
+
+    player.startNewGame(GetParam().language, GetParam().route);
+    shoot("friends-first");
+    player.openTab(Tab::presents);
+    shoot("albums-first");
+    player.openChat(0);
+    shoot("chat-first");
+    player.openAnswers();
+    shoot("answers-first");
+    player.answer(Reply::warm);
+    player.wait(500ms);
+    shoot("chat-answered");
+}
+
+TEST_P(EveryScreen, OfTheHomeScene) {
+    start({{.character = 0, .message = 19, .affection = 100}, {.character = 2, .message = 4}});
+    shoot("friends");
+    player.openOwnCard();
+    shoot("own-card");
+    player.tapPicture(Player::text("profile/btn_switch2_off.png"));
+    shoot("switch-dialog");
+    player.sayNo();
+    player.closeCard();
+    player.openCard(9);
+    shoot("card");
+    player.tapPicture("profile/btn_profile_off.png");
+    shoot("large-picture");
+
+    player.relaunch();
+    player.openTab(Tab::talk);
+    shoot("talk");
+    player.tapPicture("video/btn_movie.png");
+    player.sayYes();
+    player.wait(1s);
+    shoot("double-speed");
+    player.sayNo();
+    player.openTab(Tab::other);
+    shoot("settings");
+    player.openTab(Tab::presents);
+    shoot("albums");
+    player.openAlbum(0);
+    shoot("portrait");
+}
+
+TEST_P(EveryScreen, OfTheChat) {
+    start(
+        {{.character = 9, .message = 18, .affection = 90}, {.character = 0, .message = 3, .affection = 10}});
+    player.openChat(0);
+    shoot("video-offer");
+    player.openAnswers();
+    shoot("answers");
+    player.answer(Reply::hurtful);
+    player.wait(2s);
+    shoot("bad-end");
+
+    player.openChat(9);
+    shoot("mail-notice");
+    player.openMail();
+    player.wait(4s);
+    shoot("mail");
+    player.closeMail();
+    player.waitForContact();
+    shoot("good-end");
+    player.tapEndFrame();
+    shoot("good-end-dialog");
+    player.sayYes();
+    shoot("gift");
+    player.leaveGift();
+    shoot("review");
+    player.tapPicture(Player::text("review/btn_valuation_no_on.png"));
+    shoot("review-support");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryScreen,
+    testing::Values(Setting{"english", Language::english, Route::F(), {640, 1138}},
+                    Setting{"japanese", Language::japanese, Route::M(), {640, 1386}},
+                    Setting{"simplified", Language::simplifiedChinese, Route::F(), {640, 960}},
+                    Setting{"traditional", Language::traditionalChinese, Route::M(), {768, 1024}}),
+    [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace testing_support
