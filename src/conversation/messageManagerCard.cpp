@@ -125,9 +125,9 @@ void messageManager::addContactFacts(Node& card, Point name, float frameWidth) c
 
 void messageManager::addCardButtons(Node& card, Point row, bool player) {
     const int number = player ? restartEveryone : characterIndex + 1;
-    const auto first = player ? cardButton("profile/btn_switch2", [this] { switchBtnCallback(); })
-                              : button("profile/btn_profile_off.png", "profile/btn_profile_on.png",
-                                       [this, number] { seeProfileBtnCallback(number); });
+    const auto first =
+        player ? cardButton("profile/btn_switch2", [this] { switchBtnCallback(); })
+               : cardButton("profile/btn_profile", [this, number] { seeProfileBtnCallback(number); });
     const Point step{first->width(), 0};
     add(card, first, {.at = row - step, .z = z::detail});
     add(card, cardButton("profile/btn_twitter", [this] { tweetBtnCallback(); }), {.at = row, .z = z::detail});

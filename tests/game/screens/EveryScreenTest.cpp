@@ -10,6 +10,8 @@ struct Setting {
     Language language;
     Route route;
     engine::Size frame;
+
+    friend void PrintTo(const Setting& setting, std::ostream* out) { *out << setting.name; }
 };
 
 /// Builds and draws every screen, which fails on any missing picture, and leaves a screenshot of each in the
@@ -66,7 +68,7 @@ TEST_P(EveryScreen, OfTheHomeScene) {
     player.closeCard();
     player.openCard(9);
     shoot("card");
-    player.tapPicture("profile/btn_profile_off.png");
+    player.tapPicture(Player::text("profile/btn_profile_off.png"));
     shoot("large-picture");
 
     player.relaunch();
@@ -120,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Setting{"japanese", Language::japanese, Route::M(), {640, 1386}},
                     Setting{"simplified", Language::simplifiedChinese, Route::F(), {640, 960}},
                     Setting{"traditional", Language::traditionalChinese, Route::M(), {768, 1024}}),
-    [](const auto& test) { return test.param.name; });
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace testing_support
