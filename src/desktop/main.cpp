@@ -1,16 +1,30 @@
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
+#include <stdexcept>
 
 #include "desktop/Options.h"
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopHost.h"
+#include "services/ReleaseConfig.h"
+#include "shell/TessarouneApp.h"
+#include "shell/bridge/JavaOptions.h"
 
 namespace {
 
+/// The shape of the window when no frame is asked for.
+constexpr engine::Size phoneShape{9, 16};
+
 void play(const desktop::Options& options) {
+    auto& config = tessaroune::ReleaseConfig::getInstance();
+    config = tessaroune::ReleaseConfig::load(options.configFile);
+
+    // First, so that it starts while the window opens.
+    engine::java::Machine java(tessaroune::javaOptions(options.assets, TESSAROUNE_VERSION, config,
+                                                       options.frameSize.value_or(phoneShape)));
+
     engine::DesktopHost host(options.frameSize);
     engine::Engine engine(host, {options.assets, options.dataFolder});
+    if (!engine.launch(tessaroune::createApplication())) throw std::runtime_error("the launch failed");
     host.run(engine);
 }
 

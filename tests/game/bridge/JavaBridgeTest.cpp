@@ -94,6 +94,7 @@ TEST_F(JavaBridge, TextsCrossWhole) {
 TEST_F(JavaBridge, CallsLeaveNoReferencesBehind) {
     // A reference left over keeps its string alive, and these would fill the heap twice.
     const std::string large(50'000, 'x');
+    java();
     for (int i = 0; i < 1000; ++i)
         ASSERT_TRUE(bridge().isAdfurikunVideoReady() && !bridge().isAppInstalled(large));
     EXPECT_THAT(logLines(), IsEmpty());
@@ -148,7 +149,7 @@ TEST_F(JavaBridge, AVideoPaysOutAtOnceAndAnInterstitialShowsNothing) {
 TEST_F(JavaBridge, SharesAndMailsThroughTheMailProgram) {
     java();
     listenToCommonEvents();
-    const auto nextMail = [&, count = 0U]() mutable {
+    auto nextMail = [&, count = 0U]() mutable {
         ++count;
         return waitUntil([&] { return java().runsOf("xdg-email").size() == count; })
                    ? java().runsOf("xdg-email").back()

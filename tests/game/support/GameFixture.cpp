@@ -1,5 +1,7 @@
 #include "game/support/GameFixture.h"
 
+#include "shell/Launch.h"
+#include "shell/TessarouneApp.h"
 #include "support/Paths.h"
 
 namespace testing_support {
@@ -13,6 +15,17 @@ GameFixture::GameFixture() : config(ReleaseConfig::getInstance()) {
 GameFixture::~GameFixture() {
     // Quitting calls into Java, so it comes first.
     quit();
+}
+
+engine::Scene& GameFixture::startGame() {
+    engine::Scene& scene = startStage();
+    tessaroune::setUpGame();
+    return scene;
+}
+
+void GameFixture::launchGame() {
+    startEngine();
+    launch(tessaroune::createApplication());
 }
 
 JavaSide& GameFixture::java() {

@@ -4,8 +4,6 @@
 
 #include "game/support/JavaSide.h"
 #include "services/ReleaseConfig.h"
-#include "shell/Launch.h"
-#include "shell/TessarouneApp.h"
 #include "support/Driver.h"
 
 namespace testing_support {
@@ -24,16 +22,8 @@ public:
 
     tessaroune::ReleaseConfig& config;
 
-    engine::Scene& startGame() {
-        engine::Scene& scene = startStage();
-        tessaroune::setUpGame();
-        return scene;
-    }
-
-    void launchGame() {
-        startEngine();
-        launch(tessaroune::createApplication());
-    }
+    engine::Scene& startGame();
+    void launchGame();
 
     /// The real Java side, attached by the first call with `config` and the host's frame as they are
     /// then. A test that never calls this plays without one, on the neutral results.
