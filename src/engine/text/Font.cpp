@@ -6,14 +6,14 @@
 #include <array>
 #include <string>
 
-#include "engine/text/Handle.h"
+#include "engine/text/Owned.h"
 #include "engine/text/Rasteriser.h"
 
 namespace engine {
 namespace {
 
-using Blob = Handle<hb_blob_t, hb_blob_destroy>;
-using FaceHandle = Handle<hb_face_t, hb_face_destroy>;
+using Blob = Owned<hb_blob_t, hb_blob_destroy>;
+using FaceHandle = Owned<hb_face_t, hb_face_destroy>;
 
 std::string familyOf(hb_face_t* face) {
     std::array<char, 128> name{};
@@ -35,9 +35,9 @@ unsigned faceIndex(hb_blob_t* file, std::string_view family) {
 struct Font::Face {
     Blob file;
     unsigned index = 0;
-    Handle<hb_font_t, hb_font_destroy> shaper;
+    Owned<hb_font_t, hb_font_destroy> shaper;
     float unitsPerEm = 1;
-    std::optional<Rasteriser> rasteriser;  ///< Made at the first draw.
+    std::unique_ptr<Rasteriser> rasteriser;  ///< Made at the first draw.
 
     float toEms(hb_position_t units) const { return static_cast<float>(units) / unitsPerEm; }
 };
@@ -72,7 +72,7 @@ std::vector<ShapedGlyph> Font::shape(std::u32string_view text) const {
         return glyphs;
     }
 
-    const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
     for (unsigned letter = 0; letter < text.size(); ++letter)
         hb_buffer_add(buffer.get(), text[letter], letter);
@@ -114,7 +114,7 @@ GlyphImage Font::rasterise(std::uint32_t glyph, const GlyphStyle& style) const {
     if (!face_->rasteriser) {
         unsigned length = 0;
         const char* bytes = hb_blob_get_data(face_->file.get(), &length);
-        face_->rasteriser.emplace(std::string_view(bytes, length), face_->index);
+        face_->rasteriser = std::make_unique<Rasteriser>(std::string_view(bytes, length), face_->index);
     }
     return face_->rasteriser->render(glyph, style);
 }

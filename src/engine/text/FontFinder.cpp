@@ -4,7 +4,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/text/Handle.h"
+#include "engine/text/Owned.h"
 
 namespace engine {
 namespace {
@@ -25,14 +25,14 @@ std::shared_ptr<Font> openAsset(const std::string& name) {
 
 /// Reading the system's list of fonts is slow, so nothing does it unless a family is asked for.
 std::shared_ptr<Font> openSystemFont(const std::string& family) {
-    const Handle<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-    const Handle<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
+    const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+    const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
     if (!config || !wanted) return nullptr;
     const auto* name = reinterpret_cast<const FcChar8*>(family.c_str());
     FcPatternAddString(wanted.get(), FC_FAMILY, name);
     FcDefaultSubstitute(wanted.get());
     FcResult result{};
-    const Handle<FcPattern, FcPatternDestroy> best(FcFontMatch(config.get(), wanted.get(), &result));
+    const Owned<FcPattern, FcPatternDestroy> best(FcFontMatch(config.get(), wanted.get(), &result));
 
     // There is always a best match, however unlike the name it is.
     FcChar8* file = nullptr;

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using GlyphHandle = Handle<FT_GlyphRec_, FT_Done_Glyph>;
+using GlyphHandle = Owned<FT_GlyphRec_, FT_Done_Glyph>;
 
 /// White even where it is clear, so that no dark fringe appears when a texture is stretched.
 constexpr Color clear{255, 255, 255, 0};
@@ -31,7 +31,7 @@ bool replace(GlyphHandle& glyph, Change change) {
 bool widen(GlyphHandle& glyph, int steps) {
     FT_Stroker made = nullptr;
     if (FT_Stroker_New(glyph->library, &made) != 0) return false;
-    const Handle<FT_StrokerRec_, FT_Stroker_Done> stroker(made);
+    const Owned<FT_StrokerRec_, FT_Stroker_Done> stroker(made);
     FT_Stroker_Set(made, toFixed(steps), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     return replace(glyph,
                    [&](FT_Glyph* target) { return FT_Glyph_StrokeBorder(target, made, false, false); });

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/text/Font.h"
-#include "engine/text/Handle.h"
+#include "engine/text/Owned.h"
 
 namespace engine {
 
@@ -22,8 +22,8 @@ public:
 private:
     bool load(std::uint32_t glyph, const GlyphStyle& style);
 
-    Handle<FT_LibraryRec_, FT_Done_FreeType> library_;
-    Handle<FT_FaceRec_, FT_Done_Face> face_;
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
+    Owned<FT_FaceRec_, FT_Done_Face> face_;
     int emWidth_ = 0;
     int emHeight_ = 0;
 };

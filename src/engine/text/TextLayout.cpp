@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Utf8.h"
-#include "engine/text/Handle.h"
+#include "engine/text/Owned.h"
 
 namespace engine {
 namespace {
@@ -31,10 +31,9 @@ bool isClosingMark(char32_t character) {
 std::vector<bool> breakOpportunities(std::u32string_view text) {
     const std::string bytes = encodeUtf8(text);
     UErrorCode status = U_ZERO_ERROR;
-    const Handle<UText, utext_close> source(
-        utext_openUTF8(nullptr, bytes.data(), std::ssize(bytes), &status));
+    const Owned<UText, utext_close> source(utext_openUTF8(nullptr, bytes.data(), std::ssize(bytes), &status));
     // The strict rules also keep small kana and the long-vowel mark off the start of a line.
-    const Handle<UBreakIterator, ubrk_close> breaks(ubrk_open(UBRK_LINE, "@lb=strict", nullptr, 0, &status));
+    const Owned<UBreakIterator, ubrk_close> breaks(ubrk_open(UBRK_LINE, "@lb=strict", nullptr, 0, &status));
     ubrk_setUText(breaks.get(), source.get(), &status);
     if (U_FAILURE(status)) return std::vector<bool>(text.size());
 

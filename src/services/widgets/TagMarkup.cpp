@@ -9,11 +9,12 @@ constexpr std::u32string_view openingMarker = U"{tag=\"";
 constexpr std::u32string_view nameEndMarker = U"\"}";
 constexpr std::u32string_view closingMarker = U"{/tag}";
 
+constexpr std::size_t nowhere = std::u32string::npos;
+
 /// Removes the first such marker, and tells where it stood.
-std::optional<std::size_t> takeOut(std::u32string& text, std::u32string_view marker) {
+std::size_t takeOut(std::u32string& text, std::u32string_view marker) {
     const std::size_t place = text.find(marker);
-    if (place == std::u32string::npos) return std::nullopt;
-    text.erase(place, marker.size());
+    if (place != nowhere) text.erase(place, marker.size());
     return place;
 }
 
@@ -21,15 +22,16 @@ std::optional<std::size_t> takeOut(std::u32string& text, std::u32string_view mar
 
 TaggedText readTags(std::u32string markup) {
     TaggedText result;
-    while (const auto first = takeOut(markup, openingMarker)) {
-        const auto nameEnd = takeOut(markup, nameEndMarker);
-        if (!nameEnd || *nameEnd < *first) return result;
-        const std::u32string name = markup.substr(*first, *nameEnd - *first);
-        markup.erase(*first, name.size());
+    while (markup.find(openingMarker) != nowhere) {
+        const std::size_t first = takeOut(markup, openingMarker);
+        const std::size_t nameEnd = takeOut(markup, nameEndMarker);
+        if (nameEnd == nowhere || nameEnd < first) return result;
+        const std::u32string name = markup.substr(first, nameEnd - first);
+        markup.erase(first, name.size());
 
-        const auto end = takeOut(markup, closingMarker);
-        if (!end) return result;
-        result.ranges.push_back({engine::encodeUtf8(name), static_cast<int>(*first), static_cast<int>(*end)});
+        const std::size_t end = takeOut(markup, closingMarker);
+        if (end == nowhere) return result;
+        result.ranges.push_back({engine::encodeUtf8(name), static_cast<int>(first), static_cast<int>(end)});
     }
     result.text = engine::encodeUtf8(markup);
     return result;

@@ -11,6 +11,6 @@ struct Releaser {
 
 /// Owns an object of a C library, and hands it to `release` at the end.
 template <class T, auto release>
-using Handle = std::unique_ptr<T, Releaser<release>>;
+using Owned = std::unique_ptr<T, Releaser<release>>;
 
 }  // namespace engine
