@@ -5,6 +5,7 @@
 #include <openssl/x509v3.h>
 
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <set>
@@ -92,7 +93,11 @@ LoopbackServer::LoopbackServer(Scheme scheme) : state_(std::make_unique<State>()
         unsetenv(name);
 
     state_->scheme = scheme;
+    // The server has SIGPIPE ignored, but a JVM that is running does that itself and wants its handler kept.
+    struct sigaction before {};
+    sigaction(SIGPIPE, nullptr, &before);
     state_->server = scheme == Scheme::https ? secureServer(caFile()) : std::make_unique<httplib::Server>();
+    if (before.sa_handler != SIG_DFL) sigaction(SIGPIPE, &before, nullptr);
     httplib::Server& server = *state_->server;
     const auto answer = [this](const auto& request, auto& response) { state_->answer(request, response); };
     server.Get(".*", answer).Post(".*", answer);

@@ -98,9 +98,36 @@ TEST_F(AdNetworks, TheReleaseTheLanguageAndTheRouteChooseTheNetwork) {
     }
 }
 
+TEST_F(AdNetworks, OnlyTheUngatedNetworksAreAskedToShowAnAdOverAnother) {
+    start(DeviceLanguage::english);
+    raise("onAdsInterstitialStarted");
+    raise("onAdsVideoStarted");
+    const auto showInterstitials = [](bool force) {
+        ads().showInterstitialAdfurikun("id", force);
+        ads().showInterstitialNend();
+        ads().showInterstitialVideoNend("spot", force);
+        ads().showFullBoardNend("spot", force);
+        ads().showInterstitialYomob(force);
+        ads().showInterstitialUnion(force);
+        ads().showInterstitialMintegral(force);
+    };
+    showInterstitials(false);
+    ads().showVideoAdmob();
+    ads().showVideoMintegral();
+    ads().showVideoYomob();
+    EXPECT_THAT(asked(), ElementsAre("showYomobInterstitial(false)", "showYomobVideo()"));
+
+    showInterstitials(true);
+    EXPECT_THAT(asked(), ElementsAre("showAdfurikunInterstitial(id, true)", "showNendInterstitialVideo(spot, true)",
+                                     "showNendFullBoard(spot, true)", "showYomobInterstitial(true)",
+                                     "showUnionInterstitial(true)", "showMintegralInterstitial(true)"));
+}
+
 TEST_F(AdNetworks, ANewListenerHearsAtOnceOfTheFirstNetworkThatIsReady) {
     start(DeviceLanguage::english);
-    java().answer("isAdfurikunVideoReady", "false");
+    for (const std::string network : {"Adfurikun", "Admob", "Yomob", "Mintegral", "Union"}) {
+        java().answer("is" + network + "VideoReady", "false");
+    }
     ads().setAdsVideoListener(this);
     ads().setAdsInterstitialListener(this);
     EXPECT_THAT(asked(), ElementsAre("isAdfurikunVideoReady()", "isAdmobVideoReady()", "isYomobVideoReady()",
