@@ -1,9 +1,11 @@
 #include "engine/java/Machine.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <array>
 #include <clocale>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/java/Jni.h"
@@ -12,6 +14,12 @@
 /// The JVM keeps what it allocates until the process ends, in places where the leak checker does not look.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\n";
+}
+
+/// GCC 12's sanitizer guesses the bounds of libjvm's thread-local storage, at times wrongly, and its leak
+/// check then crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
 }
 #endif
 
@@ -40,12 +48,21 @@ constexpr std::array baseFlags{
 };
 
 JavaVM* processVm = nullptr;
+pid_t vmProcess = 0;
 Machine* currentMachine = nullptr;
 
 JNIEnv* attachThisThread() {
     void* env = nullptr;
     if (processVm->GetEnv(&env, jniVersion) != JNI_OK) processVm->AttachCurrentThreadAsDaemon(&env, nullptr);
     return static_cast<JNIEnv*>(env);
+}
+
+/// At exit libjvm's own statics are destroyed, and its threads must not outlive them.
+void stopVm() {
+    // A forked child has none of those threads, and would wait for them for ever.
+    if (getpid() != vmProcess) return;
+    processVm->DetachCurrentThread();
+    processVm->DestroyJavaVM();
 }
 
 /// Returns what went wrong, or the empty text.
@@ -69,6 +86,8 @@ std::string createVm(const MachineOptions& options) {
         return "the JVM did not start (error " + std::to_string(status) + ")";
     }
     processVm = vm;
+    vmProcess = getpid();
+    std::atexit(stopVm);
     return {};
 }
 
@@ -81,10 +100,9 @@ std::string prepare(JNIEnv* env, const MachineOptions& options) {
 }
 
 std::string start(const MachineOptions& options) {
-    if (!processVm) {
-        if (std::string failure = createVm(options); !failure.empty()) return failure;
-    }
-    std::string failure = prepare(attachThisThread(), options);
+    std::string failure = processVm ? std::string() : createVm(options);
+    if (!processVm) return failure;
+    failure = prepare(attachThisThread(), options);
     processVm->DetachCurrentThread();
     return failure;
 }

@@ -25,7 +25,7 @@ struct MachineOptions {
 /// It starts on a thread of its own while the caller goes on, and the first call into Java waits for it.
 /// When it cannot start, one log line says why and every call gives its neutral result.
 ///
-/// A process can start only one JVM, and never stops it. A later `Machine` takes that one over, and of
+/// A process can start only one JVM, which runs until the exit. A later `Machine` takes that one over, and of
 /// its options only the properties apply.
 class Machine {
 public:

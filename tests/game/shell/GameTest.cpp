@@ -121,6 +121,16 @@ TEST_F(GameObject, FitsTheDesignToTheFrame) {
     }
 }
 
+TEST_F(GameObject, NamesTheDeviceLanguageForTheMakersPages) {
+    startStage();
+    for (const auto& [language, code] : {std::pair{DeviceLanguage::japanese, "ja"},
+                                         {DeviceLanguage::traditionalChinese, "cn"},
+                                         {DeviceLanguage::simplifiedChinese, "en"}}) {
+        host.deviceFacts.language = language;
+        EXPECT_EQ(Game::getLanguage(), code);
+    }
+}
+
 TEST_F(GameObject, LoadsTheSaveAndSurvivesADamagedOne) {
     const auto loaded = [&] {
         startGame();

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Strings.h"
 #include "game/support/GameFixture.h"
 #include "services/LocaleManager.h"
@@ -7,6 +10,7 @@
 #include "shell/Game.h"
 #include "shell/ads/AdsManager.h"
 #include "shell/tapping/Trillion.h"
+#include "support/Sound.h"
 
 namespace tessaroune {
 namespace {
@@ -69,6 +73,26 @@ TEST_F(LifeCycle, StandsStillInTheBackgroundAndCancelsItsRemindersOnReturn) {
     EXPECT_TRUE(engine::director().isAnimating());
     EXPECT_FALSE(AdsManager::getInstance().isPaused());
     EXPECT_EQ(NotificationManager::getInstance().getScheduledNotifications(), "");
+}
+
+TEST_F(LifeCycle, SoundComesBackWithThePlayerUnlessAVideoIsUp) {
+    auto& sounds = engine::AudioEngine::getInstance();
+    sounds.useLoopback(sampleRate);
+    sounds.play(dataFolder.write("tone.wav", staircaseWav({0.5F})), true, 1);
+    const auto isHeard = [] { return listen(0.2) > 0.25F; };
+
+    engine().enterBackground();
+    EXPECT_FALSE(isHeard());
+    engine().enterForeground();
+    EXPECT_TRUE(isHeard());
+
+    java().raise("onAdsVideoStarted");
+    frame();
+    stayAway(1s);
+    EXPECT_FALSE(isHeard());
+    java().raise("onAdsVideoClosed");
+    frame();
+    EXPECT_TRUE(isHeard());
 }
 
 TEST_F(LifeCycle, RemindsAfterOneTwoAndThreeDaysInVaryingWords) {
