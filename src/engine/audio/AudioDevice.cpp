@@ -16,7 +16,8 @@ Function extension(const char* name) {
 std::unique_ptr<AudioDevice> open(ALCdevice* device, const ALCint* attributes) {
     if (!device) return nullptr;
     auto opened = std::make_unique<AudioDevice>(device, attributes);
-    return alcGetCurrentContext() ? std::move(opened) : nullptr;
+    if (!alcGetCurrentContext()) opened.reset();
+    return opened;
 }
 
 }  // namespace

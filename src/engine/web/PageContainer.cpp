@@ -21,7 +21,7 @@ Rect toRect(const litehtml::position& box) {
             static_cast<float>(box.height)};
 }
 
-Color toColor(litehtml::web_color color) {
+Color toColor(const litehtml::web_color& color) {
     return {color.red, color.green, color.blue, color.alpha};
 }
 
