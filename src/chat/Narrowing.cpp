@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view probeCharacter = "あ";
 
-/// Far more than any box holds. A label without a font never wraps.
+/// Far more than any box holds. Letters without a width would never wrap.
 constexpr int longestProbe = 100;
 
 }  // namespace

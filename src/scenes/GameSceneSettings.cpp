@@ -74,13 +74,14 @@ float GameScene::addActionRow(Node& rows) {
     // This release hides its second row.
     put(rows, action("other/btn_other_moreApp.png", [this] { appBtnCallback(); }), at(0, 1.5F))
         ->setVisible(false);
-    put(rows, action("other/btn_other_FB.jpg", fbBtnCallback), at(1, 1.5F))->setVisible(false);
+    const auto social = put(rows, action("other/btn_other_FB.jpg", fbBtnCallback), at(1, 1.5F));
+    social->setVisible(false);
 
     const auto addLine = [&rows](Point center, Point size) {
         put(rows, sprite("other/line.jpg"), center, size);
     };
     for (const float row : {1.0F, 2.0F}) addLine(at(0, row), {screenSize().width, 1});
-    for (const float column : {-0.5F, 0.5F}) addLine(at(column, 1.5F), {1, 3 * cell.height});
+    for (const float column : {-0.5F, 0.5F}) addLine(at(column, 1.5F), {1, 3 * social->height()});
     return cell.height;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "chat/TalkLayer.h"
 #include "conversation/Stamps.h"
@@ -77,6 +78,8 @@ void Player::startFromSave(const Save& save) {
 }
 
 void Player::prepareSave(const Save& save) {
+    quit();
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder.path())) remove_all(file.path());
     startGame();
     const std::int64_t firstPlay = engine::now() - Game::contactArrivalDelays.at(save.contacts - 1);
     const std::string stamp = localStamp(firstPlay);
@@ -301,6 +304,14 @@ void Player::scrollToAndTap(const Match& matches) {
     ASSERT_TRUE(node) << "nothing of the kind can be reached among "
                       << testing::PrintToString(visibleTexts());
     tap(*node);
+}
+
+void Player::tapAtOnce(const std::string& picture) {
+    auto node = findPicture(picture);
+    ASSERT_TRUE(node) << "no picture " << picture << " on screen";
+    const engine::Touch finger{.location = std::exchange(node, nullptr)->unclippedBounds().center()};
+    engine::director().touch(engine::TouchPhase::began, finger);
+    engine::director().touch(engine::TouchPhase::ended, finger);
 }
 
 void Player::settle() {

@@ -55,7 +55,7 @@ public:
                       const std::string& name = "Alex");
     void startFromSave(const Save& save);
 
-    /// Writes the save and leaves an engine running, so that a test can change entries before `relaunch`.
+    /// Replaces the save, and leaves an engine running so that a test can change entries before `relaunch`.
     void prepareSave(const Save& save);
 
     /// Quits, stays away for a while, launches and sits out the splash.
@@ -122,6 +122,9 @@ public:
     /// Drags its list until the topmost match is in view, and returns it; null when there is none.
     NodePtr scrollTo(const Match& matches);
     void scrollToAndTap(const Match& matches);
+
+    /// Presses and lifts with no frame in between or after, to hit what moves or to get ahead of the game.
+    void tapAtOnce(const std::string& picture);
 
     /// Lets slides and scene changes end.
     void settle();

@@ -1,0 +1,300 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/text/CharMapLabel.h"
+#include "game/support/Player.h"
+#include "shell/Pictures.h"
+
+namespace testing_support {
+namespace {
+
+using namespace tessaroune;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Home : public testing::Test {
+protected:
+    /// The number on a tab's badge, or the empty text.
+    static std::string badgeOf(Tab tab) {
+        const auto numbers = Player::findAll([tab](const Node& node) {
+            return dynamic_cast<const engine::CharMapLabel*>(&node) && node.worldBounds().y < 185 &&
+                   static_cast<Tab>(node.x() / 160) == tab && node.scale().x < 1;
+        });
+        return numbers.empty() ? "" : textOf(*numbers[0]);
+    }
+
+    static std::size_t count(const std::string& picture) {
+        return Player::findAll(Player::withPicture(picture)).size();
+    }
+
+    void restartFromCard() {
+        player.tapPicture(Player::text("profile/btn_retry_off.png"));
+        player.sayYes();
+    }
+
+    Player player;
+};
+
+TEST_F(Home, ContactsArriveOnTimeAlsoWhileThePlayerIsAway) {
+    player.startNewGame();
+    player.wait(58s);
+    EXPECT_FALSE(player.seesPicture(pictures::profileIcon(2)));
+    player.wait(3s);
+    EXPECT_TRUE(player.seesPicture(pictures::profileIcon(2)));
+    EXPECT_EQ(badgeOf(Tab::talk), "2");
+    EXPECT_EQ(badgeOf(Tab::presents), "2");
+
+    player.relaunch(12h);
+    EXPECT_TRUE(player.sees(Player::text("FRIEND_TAG") + "(009)"));
+    EXPECT_EQ(saved::contectNum().load(), 9);
+    player.wait(1h);
+    player.openCard(5);
+    EXPECT_TRUE(player.sees(LocalizedStringAt("JOB", {1, 5})));
+}
+
+TEST_F(Home, TheTalkListPutsTheLatestFirstAndMarksWhatIsUnseen) {
+    player.startFromSave({.contacts = 3});
+    const auto order = [this] {
+        std::vector<int> characters{0, 1, 2};
+        std::ranges::sort(characters, std::greater(), [this](int character) {
+            return player.findText(Player::talkName(character))->y();
+        });
+        return characters;
+    };
+    player.openTab(Tab::talk);
+    EXPECT_THAT(order(), ElementsAre(1, 2, 0));
+    EXPECT_EQ(count("talk/talk_batch.png"), 3);
+
+    player.openChat(0);
+    player.answer(Reply::neutral);
+    player.closeChat();
+    EXPECT_THAT(order(), ElementsAre(0, 1, 2));
+    EXPECT_TRUE(player.sees(Player::reply(0, 0, Reply::neutral)));
+    EXPECT_EQ(count("talk/talk_batch.png"), 2);
+    EXPECT_EQ(badgeOf(Tab::talk), "2");
+}
+
+TEST_F(Home, AMailAloneGetsABadgeUntilItIsSeen) {
+    // The three who came earlier have nothing to say any more.
+    player.prepareSave({.contacts = 4, .progress = {{.character = 9, .message = 13}}});
+    for (const int character : {0, 1, 2}) Player::stored(character).isEnd().save(true);
+    player.relaunch();
+    player.openTab(Tab::talk);
+    EXPECT_EQ(badgeOf(Tab::talk), "1");
+    EXPECT_EQ(count("talk/talk_batch.png"), 1);
+    EXPECT_TRUE(player.sees(LocalizedStringAt("NAME", {1, 0}) + Player::text("RECEIVE_MSG")));
+
+    player.openChat(9);
+    player.closeChat();
+    EXPECT_EQ(badgeOf(Tab::talk), "");
+    EXPECT_EQ(count("talk/talk_batch.png"), 0);
+}
+
+TEST_F(Home, TheTabsCountClearsWhenNothingWaitsAnyMore) {
+    player.prepareSave({});
+    saved::Contact(Route::M(), 0).isEnd().save(true);
+    player.relaunch();
+    EXPECT_EQ(badgeOf(Tab::talk), "1");
+    player.switchRoute();
+    EXPECT_EQ(badgeOf(Tab::talk), "");
+}
+
+TEST_F(Home, EveryFortiethTabSwitchOrClosedChatShowsAnInterstitial) {
+    player.java();
+    player.prepareSave({});
+    saved::showNendCount().save(38);
+    player.relaunch();
+    const auto shown = [this] { return player.java().calls("showAdmobInterstitial").size(); };
+
+    player.openTab(Tab::friends);
+    player.openChat(0);
+    EXPECT_EQ(shown(), 0);
+    player.closeChat();
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(saved::showNendCount().load(), 0);
+}
+
+TEST_F(Home, InTheChinaReleaseTheAdsFollowTheRowsAndGiveWayToAChat) {
+    player.config.chinaRelease = true;
+    auto& java = player.java();
+    player.startFromSave({.contacts = 10});
+    player.openTab(Tab::talk);
+    const auto callsOfAFrame = [&](const char* method) {
+        java.clearCalls();
+        player.frame();
+        return java.calls(method);
+    };
+    EXPECT_THAT(callsOfAFrame("changeNativePos"),
+                ElementsAre("changeNativePos(0, 262.0)", "changeNativePos(1, 734.0)"));
+
+    player.drag({320, 300}, {320, 700});
+    EXPECT_THAT(callsOfAFrame("hideMobvistaNativeBanner"), ElementsAre("hideMobvistaNativeBanner(0)"));
+    player.openChat(0);
+    EXPECT_THAT(callsOfAFrame("showMobvistaNativeBanner"), IsEmpty());
+}
+
+// Cards
+
+TEST_F(Home, ThePlayersCardCountsContactsGoodEndsAndHours) {
+    player.prepareSave({.contacts = 10, .progress = {{0, 19, 80}, {1, 19, 79}}});
+    const saved::Contact onOtherRoute(Route::M(), 3);
+    onOtherRoute.isEnd().save(true);
+    onOtherRoute.motion().save(100);
+    player.relaunch(110h + 4min);
+    player.openOwnCard();
+    EXPECT_THAT(player.visibleTexts(), testing::IsSupersetOf({"20/20", "22/40", "123:04"}));
+}
+
+TEST_F(Home, TheLargePictureLosesItsTextAndThenCloses) {
+    player.startFromSave({});
+    player.openCard(0);
+    player.tapPicture(Player::text("profile/btn_profile_off.png"));
+    const std::string intro = LocalizedStringAt("INTRO", {1, 0});
+    EXPECT_TRUE(player.sees(intro));
+
+    player.tapPicture(pictures::portrait(0));
+    player.settle();
+    EXPECT_FALSE(player.sees(intro));
+    EXPECT_FALSE(player.seesPicture("present/btn_twitter.png"));
+    player.tapPicture(pictures::portrait(0));
+    EXPECT_FALSE(player.seesPicture(pictures::portrait(0)));
+    player.closeCard();
+    EXPECT_FALSE(player.seesPicture(pictures::profileWall(0)));
+}
+
+TEST_F(Home, ACardRestartsOnlyItsContactHoweverOftenAndThePlayersRestartsAll) {
+    player.startFromSave({.contacts = 3, .progress = {{0, 5}, {1, 5}, {2, 5}}});
+    const auto indices = [] {
+        return std::array{Player::messageIndex(0), Player::messageIndex(1), Player::messageIndex(2)};
+    };
+    // A declined switch leaves its request with the first contact's conversation.
+    player.openOwnCard();
+    player.tapPicture(Player::text("profile/btn_switch2_off.png"));
+    player.sayNo();
+    player.closeCard();
+
+    player.openCard(1);
+    restartFromCard();
+    restartFromCard();
+    EXPECT_EQ(saved::gender().load(), 1);
+    EXPECT_THAT(indices(), ElementsAre(5, 0, 5));
+
+    player.closeCard();
+    player.openOwnCard();
+    restartFromCard();
+    EXPECT_THAT(indices(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(Home, EachRouteKeepsItsConversations) {
+    player.startFromSave({.contacts = 2, .progress = {{.message = 5, .affection = 70}}});
+    player.switchRoute();
+    EXPECT_TRUE(player.seesPicture("prpfile_icon_F_player.png"));
+    EXPECT_FALSE(player.seesPicture("profile/prpfile_frame_01.png"));
+    player.openChat(0);
+    player.answer(Reply::hurtful);
+
+    player.relaunch();
+    EXPECT_TRUE(player.sees(LocalizedStringAt("FRIEND_NAME", {0, 2})));
+    player.switchRoute();
+    player.openChat(0);
+    EXPECT_TRUE(player.sees("70%"));
+    EXPECT_THAT(player.chatTexts(), testing::Contains(LocalizedStringAt("QUESTION_M_0", {5})));
+}
+
+// Albums and gifts
+
+TEST_F(Home, AlbumsOpenOnceTheirContactHasArrivedAndHoldTheGiftOnceItIsWon) {
+    player.startFromSave({.contacts = 2, .progress = {{0, 19, 80}, {2, 19, 79}}});
+    player.relaunch();
+    player.openTab(Tab::presents);
+    EXPECT_EQ(count("present/album_lock.png"), 8);
+    EXPECT_EQ(count("present/complete.png"), 1);
+    player.tapPicture("present/album_lock.png");
+    player.settle();
+
+    player.openAlbum(2);
+    player.flick({500, 500}, {100, 500});
+    player.settle();
+    EXPECT_TRUE(player.seesPicture(pictures::portrait(2)));
+    player.leaveGift();
+    EXPECT_EQ(count("present/new.png"), 1);
+    EXPECT_EQ(badgeOf(Tab::presents), "1");
+
+    player.openAlbum(0);
+    const auto litDot = [this] { return player.findPicture("indicator_on.png")->x(); };
+    EXPECT_EQ(litDot(), 370);
+    player.flick({500, 500}, {100, 500});
+    player.settle();
+    EXPECT_TRUE(player.seesPicture(pictures::gift(0)));
+    EXPECT_EQ(litDot(), 270);
+    player.leaveGift();
+    EXPECT_EQ(badgeOf(Tab::presents), "");
+    EXPECT_EQ(saved::reviewSee().load(), 0);
+}
+
+TEST_F(Home, ATapOnAPortraitMovesTheBarsAtMostTwiceASecond) {
+    player.startFromSave({});
+    player.openAlbum(0);
+    player.settle();
+    for (const bool shown : {false, true}) {
+        player.tap({320, 500});
+        player.wait(300ms);
+        player.tap({320, 500});
+        player.settle();
+        EXPECT_EQ(player.sees(Player::talkName(0)), shown);
+    }
+}
+
+TEST_F(Home, AScreenshotIsSharedUnlessItsScreenHasGone) {
+    auto& java = player.java();
+    java.mute("showGameShare");
+    player.startFromSave({});
+    const std::string file = engine::files().writablePath() + "capscreen.png";
+    const auto screenshotShare = testing::AllOf(HasSubstr("\n" + Player::text("TEXT_SHARE_HASHTAG")),
+                                                testing::EndsWith(file + ", 100)"));
+    java.clearCalls();
+
+    player.openOwnCard();
+    player.tapPicture(Player::text("profile/btn_twitter_off.png"));
+    player.closeCard();
+    player.openAlbum(0);
+    player.tapPicture("present/btn_twitter.png");
+    EXPECT_THAT(java.calls("setGameShareInfo"), ElementsAre(screenshotShare, screenshotShare));
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    player.tapAtOnce("present/btn_twitter.png");
+    player.tapAtOnce("talk/btn_back.png");
+    for (int undrawn = 0; undrawn < 5; ++undrawn) player.engine().step(0.1F);
+    player.frame();
+    EXPECT_EQ(java.calls("showGameShare").size(), 2);
+}
+
+// Damage
+
+TEST_F(Home, NoDamagedEntryKeepsTheGameFromBeingPlayed) {
+    player.startGame();
+    const saved::Contact contact(Route::M(), 9);
+    for (const std::string& key :
+         {contact.questionNumber(0).key, contact.motion().key, contact.isAnswered().key,
+          contact.messageReady().key, contact.isEnd().key, contact.lastAnswerTime().key,
+          contact.mailFlag(0).key, contact.mailFlag(1).key, contact.mailFlag(2).key,
+          contact.mailReaded(1).key, contact.answer(3).key, contact.answerTime(15).key,
+          contact.questionTime(3).key, saved::startTime().key, saved::firstPlayTime().key,
+          saved::contectNum().key, saved::mySelectLanguage().key}) {
+        SCOPED_TRACE(key);
+        player.startFromSave({.route = Route::M(), .contacts = 4, .progress = {{9, 16, 100}}});
+        engine::store().setString(key, "!damaged!");
+        engine::store().flush();
+
+        player.relaunch();
+        player.openChat(9);
+        player.playToEnd(Reply::warm);
+        player.tapEndFrame();
+        ASSERT_TRUE(player.seesDialog());
+    }
+}
+
+}  // namespace
+}  // namespace testing_support

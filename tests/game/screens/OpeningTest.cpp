@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "conversation/Stamps.h"
+#include "game/support/Player.h"
+
+namespace testing_support {
+namespace {
+
+using namespace tessaroune;
+
+TEST(Opening, FollowsTheSplashUntilItHasBeenConfirmed) {
+    Player player;
+    player.launchGame();
+    player.wait(2900ms);
+    EXPECT_TRUE(player.seesPicture("splash.png"));
+    player.wait(600ms);
+    player.tapPicture("btn_language4_off.png");
+
+    player.relaunch();
+    EXPECT_TRUE(player.seesPicture("opening/bg_language.png"));
+
+    player.startNewGame();
+    player.relaunch();
+    EXPECT_TRUE(player.sees("Alex"));
+    EXPECT_TRUE(player.sees(Player::text("FRIEND_TAG") + "(001)"));
+}
+
+TEST(Opening, AsksForTheIconAndThenTheName) {
+    Player player;
+    player.relaunch();
+    player.tapPicture("btn_language1_off.png");
+    const std::string start = Player::text("opening/btn_top_on.png");
+
+    player.tapPicture(start);
+    EXPECT_TRUE(player.sees(Player::text("SEX_WARNING")));
+    player.tapPicture("start_icon_M_off.png");
+    player.tapPicture("start_icon_F_off.png");
+    EXPECT_TRUE(player.seesPicture("start_icon_F_on.png"));
+    EXPECT_FALSE(player.seesPicture("start_icon_M_on.png"));
+    player.tapPicture(start);
+    EXPECT_TRUE(player.sees(Player::text("NAME_WARNING")));
+    EXPECT_TRUE(saved::isFirstTime().load());
+
+    player.tapText(Player::text("OPENING_NAME_MSG"));
+    player.type("あいうえおかきくけ");
+    player.tapPicture(start);
+
+    const std::string stamp = localStamp(saved::firstPlayTime().load());
+    EXPECT_NEAR(saved::firstPlayTime().load(), engine::now(), 1);
+    EXPECT_EQ(saved::startTime().load(), stamp);
+    EXPECT_EQ(saved::startDate().load(),
+              stamp.substr(0, 4) + '/' + stamp.substr(4, 2) + '/' + stamp.substr(6, 2));
+    EXPECT_EQ(saved::myname().load(), "あいうえおかきく");
+    EXPECT_EQ(saved::gender().load(), 0);
+    EXPECT_EQ(saved::Contact(Route::F(), 3).notiText().load(),
+              LocalizedStringAt("TALK_NAME", {1, 3}) + " : " + LocalizedStringAt("QUESTION_M_3", {0}));
+    EXPECT_EQ(Player::stored(9).notiText().load(), Player::talkName(9) + " : " + Player::message(9, 0));
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "game/support/Player.h"
+
+namespace testing_support {
+namespace {
+
+using namespace tessaroune;
+using engine::DeviceLanguage;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::array promotionPictures{"other/app_ads.png", "other/app_ads2.png", "other/app_ads4.png",
+                                       "other/app_quince.png", "Ads/img.png"};
+
+class SettingsTab : public testing::Test {
+protected:
+    void open(Language language = Language::english) {
+        player.startFromSave({.language = language, .progress = {{.message = 2}}});
+        player.openTab(Tab::other);
+    }
+
+    void tap(const char* picture) { player.scrollToAndTap(Player::withPicture(Player::text(picture))); }
+
+    /// Taps each promotion, and tells for each whether it led to the "china" store or "elsewhere".
+    std::vector<std::string> promotionTargets() {
+        open(Language::japanese);
+        std::vector<std::string> targets;
+        for (std::size_t index = 0; index < promotionPictures.size(); ++index) {
+            tap(promotionPictures[index]);
+            const auto& app = player.config.promotions[index];
+            const std::string url = player.host.openedUrls.back();
+            targets.emplace_back(url == app.chinaStorePage ? "china"
+                                 : url == app.redirectPage ? "elsewhere"
+                                                           : url);
+        }
+        return targets;
+    }
+
+    Player player;
+};
+
+TEST_F(SettingsTab, ANewLanguageReachesEveryScreenAndKeepsTheProgress) {
+    open();
+    const std::string englishTitle = Player::text("OTHER_TAG");
+    player.switchLanguage(Language::traditionalChinese);
+    EXPECT_FALSE(player.sees(englishTitle));
+    EXPECT_TRUE(player.sees(Player::text("OTHER_TAG")));
+    EXPECT_TRUE(player.seesPicture("btn_other_language3_on.png"));
+    EXPECT_EQ(saved::showNendCount().load(), 1);
+    EXPECT_EQ(saved::mySelectLanguage().load(), Language::traditionalChinese);
+
+    player.openChat(0);
+    EXPECT_THAT(player.chatTexts(), testing::IsSupersetOf({Player::talkName(0), Player::message(0, 2)}));
+    player.answer(Reply::warm);
+}
+
+TEST_F(SettingsTab, TheLanguageDecidesWhichPromotionsThereAre) {
+    for (const auto& [language, count] :
+         {std::pair{Language::japanese, 5U}, {Language::simplifiedChinese, 4U}, {Language::english, 3U}}) {
+        open(language);
+        for (std::size_t index = 0; index < promotionPictures.size(); ++index) {
+            const auto found = player.scrollTo(Player::withPicture(Player::text(promotionPictures[index])));
+            EXPECT_EQ(found != nullptr, index < count) << promotionPictures[index];
+        }
+    }
+}
+
+TEST_F(SettingsTab, TheReminderSwitchIsKept) {
+    open();
+    player.tapPicture("other/btn_push_on.png");
+    player.relaunch();
+    player.openTab(Tab::other);
+    EXPECT_FALSE(saved::isPushUpOn().load());
+    player.tapPicture("other/btn_push_off.png");
+    EXPECT_TRUE(saved::isPushUpOn().load());
+    EXPECT_FALSE(player.seesPicture("other/btn_push_off.png"));
+}
+
+TEST_F(SettingsTab, SharesWritesToSupportAndOpensTheStore) {
+    auto& java = player.java();
+    java.mute("showGameShare");
+    java.mute("showGameShareMail");
+    java.answer("getPackageVersion", "4.2");
+    open();
+    java.clearCalls();
+
+    tap("other/btn_other_twitter.jpg");
+    EXPECT_THAT(
+        java.calls("setGameShareInfo"),
+        ElementsAre(HasSubstr(Player::text("TEXT_SHARE_DESC_end") + ", " + Player::text("URL_SHARE_ANDROID") +
+                              ", " + Player::text("TEXT_SHARE_HASHTAG"))));
+    EXPECT_EQ(java.calls("showGameShare").size(), 1);
+
+    tap("other/btn_other_mail.jpg");
+    EXPECT_THAT(java.calls("showGameShareMail"),
+                ElementsAre(HasSubstr(player.config.supportAddress + ", Tessaroune Android v4.2, " +
+                                      Player::text("TEXT_HELP_MAIL_ENTER_CONTENT"))));
+
+    tap("other/btn_other_review.jpg");
+    EXPECT_THAT(player.host.openedUrls, ElementsAre(testing::StartsWith(player.config.storeAddress)));
+}
+
+TEST_F(SettingsTab, APromotionOpensItsAppOrAPageThatSuitsTheDevice) {
+    EXPECT_THAT(promotionTargets(), testing::Each("elsewhere"));
+    player.host.deviceFacts.language = DeviceLanguage::simplifiedChinese;
+    EXPECT_THAT(promotionTargets(), ElementsAre("china", "china", "china", "china", "elsewhere"));
+
+    player.java().answer("isAppInstalled", "true");
+    tap(promotionPictures[1]);
+    EXPECT_THAT(player.java().calls("openOtherApp"),
+                ElementsAre(HasSubstr(player.config.promotions[1].packageId)));
+}
+
+TEST_F(SettingsTab, TheChinaReleaseLeadsToItsOwnStore) {
+    player.config.chinaRelease = true;
+    player.java();
+    EXPECT_THAT(promotionTargets(), ElementsAre("china", "china", "china", "elsewhere", "elsewhere"));
+    tap("other/btn_other_review.jpg");
+    EXPECT_EQ(player.host.openedUrls.back(), player.config.chinaStorePage);
+}
+
+TEST_F(SettingsTab, KnowsWhetherThePlaceForAnAdIsInSight) {
+    open();
+    const auto& home = dynamic_cast<GameScene&>(*engine::director().runningScene()->children().at(0));
+    player.drag({320, 500}, {320, 700});
+    EXPECT_FALSE(home.checkWebview());
+
+    const auto list = scrollView({200, 200}, 400);
+    const auto place = add(*list, std::make_shared<engine::Layout>(Size{200, 140}), {.at = {0, 260}});
+    EXPECT_TRUE(GameScene::canSeeScrollNative(*list, *place));
+    list->setOffset(list->offset() + 1);
+    EXPECT_FALSE(GameScene::canSeeScrollNative(*list, *place));
+}
+
+}  // namespace
+}  // namespace testing_support

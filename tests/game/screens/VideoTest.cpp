@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "game/support/Player.h"
+
+namespace testing_support {
+namespace {
+
+using namespace tessaroune;
+
+constexpr auto showVideo = "showAdfurikunVideo";
+constexpr auto speedOffer = "video/btn_movie.png";
+constexpr auto affectionOffer = "TL/frame_tl_movie.png";
+
+/// Both offers of a rewarded video. The test decides when a video ends.
+class Video : public testing::Test {
+protected:
+    Video() { player.java().mute(showVideo); }
+
+    void start(const Progress& progress) { player.startFromSave({.contacts = 10, .progress = {progress}}); }
+
+    void accept(const char* offer) {
+        player.scrollToAndTap(Player::withPicture(offer));
+        player.sayYes();
+    }
+
+    void raise(std::initializer_list<const char*> events) {
+        for (const char* event : events) player.java().raise(event);
+        player.wait(700ms);
+    }
+
+    void finishVideo() { raise({"onAdsVideoStarted", "onAdsVideoReward", "onAdsVideoClosed"}); }
+    std::size_t videosShown() { return player.java().calls(showVideo).size(); }
+
+    Player player;
+};
+
+TEST_F(Video, DoubleSpeedIsOfferedAfterSevenMinutesAndLastsFive) {
+    player.startNewGame();
+    player.wait(410s);
+    player.openChat(0);
+    player.answer(Reply::warm);
+    player.closeChat();
+    EXPECT_FALSE(player.seesPicture(speedOffer));
+    player.wait(10s);
+
+    accept(speedOffer);
+    finishVideo();
+    EXPECT_TRUE(player.sees(Player::text("2XSPEED_SUCCESS_TAG")));
+    player.tapText("OK");
+    EXPECT_FALSE(player.seesPicture(speedOffer));
+    player.wait(Seconds(Player::stored(0).randomWait().load() / 2 - 10));
+    EXPECT_TRUE(Player::hasMessageWaiting(0));
+
+    const auto waitUntilSecond = [this](int second) {
+        player.wait(Seconds(saved::lastVideoTime().load() + second - engine::now()));
+    };
+    waitUntilSecond(298);
+    EXPECT_TRUE(player.sees(Player::text("TALK_TAG_2")));
+    waitUntilSecond(301);
+    EXPECT_TRUE(player.sees(Player::text("TALK_TAG")));
+    waitUntilSecond(418);
+    EXPECT_FALSE(player.seesPicture(speedOffer));
+    waitUntilSecond(421);
+    EXPECT_TRUE(player.seesPicture(speedOffer));
+    EXPECT_EQ(videosShown(), 1);
+}
+
+TEST_F(Video, OneThatIsDeclinedFailsOrIsCutShortLeavesTheOffer) {
+    start({});
+    player.openTab(Tab::talk);
+    player.tapPicture(speedOffer);
+    player.sayNo();
+    EXPECT_EQ(videosShown(), 0);
+
+    accept(speedOffer);
+    raise({"onAdsVideoFailed"});
+    ASSERT_EQ(player.host.messages.size(), 1);
+    EXPECT_EQ(player.host.messages[0].text, Player::text("TEXT_VIDEO_PLAYBACK_FAILED"));
+
+    accept(speedOffer);
+    raise({"onAdsVideoStarted", "onAdsVideoClosed"});
+    EXPECT_FALSE(player.seesDialog());
+    EXPECT_TRUE(player.seesPicture(speedOffer));
+}
+
+TEST_F(Video, DoubleSpeedOutlastsARouteSwitch) {
+    start({});
+    player.openTab(Tab::talk);
+    accept(speedOffer);
+    finishVideo();
+    player.sayNo();
+    player.switchRoute();
+    for (int character = 0; character < contactCount; ++character) {
+        EXPECT_LE(Player::stored(character).randomReadWait().load(), 30);
+    }
+}
+
+TEST_F(Video, TheNoticeReplacesAnOfferThatWasOpenedAgain) {
+    start({.message = 5});
+    player.openTab(Tab::talk);
+    accept(speedOffer);
+    player.tapPicture(speedOffer);
+    finishVideo();
+
+    player.tapText("OK");
+    EXPECT_FALSE(player.seesDialog());
+    EXPECT_EQ(Player::messageIndex(0), 5);
+}
+
+TEST_F(Video, AYesThatNoCardAskedForRestartsNobody) {
+    start({.message = 5});
+    player.openTab(Tab::talk);
+    accept(speedOffer);
+    player.tapPicture(speedOffer);
+    raise({"onAdsVideoReward"});
+    player.sayYes();
+    EXPECT_EQ(Player::messageIndex(0), 5);
+}
+
+TEST_F(Video, ACardOverTheNoticeKeepsItsOwnYes) {
+    start({.message = 5});
+    player.openTab(Tab::talk);
+    accept(speedOffer);
+    player.openCard(0);
+    finishVideo();
+    player.tapPicture(Player::text("profile/btn_retry_off.png"));
+    player.sayYes();
+    EXPECT_EQ(Player::messageIndex(0), 0);
+    EXPECT_EQ(videosShown(), 1);
+}
+
+TEST_F(Video, LowAffectionCanBeMended) {
+    start({.message = 3, .affection = 21});
+    player.openChat(0);
+    EXPECT_FALSE(player.seesPicture(affectionOffer));
+
+    start({.message = 3, .affection = 20});
+    player.openChat(0);
+    accept(affectionOffer);
+    raise({"onAdsVideoStarted", "onAdsVideoClosed"});
+    EXPECT_TRUE(player.seesPicture("TL/tl_hart_P_1.png"));
+    EXPECT_TRUE(player.sees("20%"));
+
+    accept(affectionOffer);
+    finishVideo();
+    EXPECT_TRUE(player.sees("50%"));
+    EXPECT_TRUE(player.seesPicture("TL/tl_hart_max.png"));
+    EXPECT_FALSE(player.seesPicture(affectionOffer));
+    EXPECT_EQ(Player::affection(0), 50);
+    EXPECT_EQ(saved::lastVideoTime().load(), 0);
+}
+
+TEST_F(Video, AnOfferOvertakenByTheLastMessageOnlyCloses) {
+    start({.message = 18, .affection = 20});
+    player.openChat(0);
+    player.answer(Reply::neutral);
+    player.wait(61s);
+    player.tapPicture(affectionOffer);
+    player.waitForContact();
+    player.sayYes();
+    EXPECT_TRUE(Player::hasEnded(0));
+    EXPECT_EQ(videosShown(), 0);
+
+    player.tapEndFrame();
+    player.sayYes();
+    EXPECT_FALSE(Player::hasEnded(0));
+}
+
+TEST_F(Video, ADeclinedOfferDoesNotSwallowTheYesOfTheBadEnd) {
+    start({.message = 3, .affection = 20});
+    player.openChat(0);
+    player.tapPicture(affectionOffer);
+    player.sayNo();
+    player.answer(Reply::hurtful);
+    player.tapEndFrame();
+    player.sayYes();
+    EXPECT_FALSE(Player::hasEnded(0));
+}
+
+TEST_F(Video, TheRewardOfTheTalkListDoesNotGoToAChatOpenedMeanwhile) {
+    start({});
+    player.openTab(Tab::talk);
+    accept(speedOffer);
+    player.openChat(0);
+    finishVideo();
+    EXPECT_EQ(Player::affection(0), 50);
+    player.closeChat();
+    EXPECT_TRUE(player.sees(Player::text("TALK_TAG_2")));
+}
+
+TEST_F(Video, TheRewardOfAClosedChatGoesToNobodyElse) {
+    start({.message = 3, .affection = 20});
+    player.openChat(0);
+    accept(affectionOffer);
+    player.closeChat();
+    raise({"onAdsVideoReward"});
+    player.openChat(2);
+    finishVideo();
+    EXPECT_EQ(Player::affection(2), 50);
+    EXPECT_EQ(saved::lastVideoTime().load(), 0);
+}
+
+}  // namespace
+}  // namespace testing_support
