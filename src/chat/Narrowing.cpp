@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "services/widgets/Builders.h"
 #include "shell/Game.h"
+#include "shell/widgets/Builders.h"
 
 namespace tessaroune {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "conversation/messageManager.h"
-#include "services/widgets/Builders.h"
+#include "shell/widgets/Builders.h"
 
 namespace tessaroune {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "conversation/Stamps.h"
-#include "services/widgets/Builders.h"
 #include "shell/Game.h"
+#include "shell/widgets/Builders.h"
 
 namespace tessaroune {
 

@@ -10,7 +10,7 @@
 #include "conversation/Scenario.h"
 #include "engine/core/Lifetime.h"
 #include "services/SaveKeys.h"
-#include "services/widgets/YesNoDialog.h"
+#include "shell/widgets/YesNoDialog.h"
 
 namespace tessaroune {
 

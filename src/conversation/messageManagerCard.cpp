@@ -3,10 +3,10 @@
 
 #include "conversation/messageManager.h"
 #include "engine/core/Strings.h"
-#include "services/widgets/Builders.h"
 #include "shell/Game.h"
 #include "shell/Pictures.h"
 #include "shell/Sharing.h"
+#include "shell/widgets/Builders.h"
 
 namespace tessaroune {
 namespace {

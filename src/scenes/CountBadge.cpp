@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "services/widgets/Builders.h"
+#include "shell/widgets/Builders.h"
 
 namespace tessaroune {
 

@@ -9,11 +9,11 @@
 
 #include "conversation/messageManager.h"
 #include "scenes/CountBadge.h"
-#include "services/widgets/Builders.h"
-#include "services/widgets/YesNoDialog.h"
 #include "shell/Game.h"
 #include "shell/ads/AdsListeners.h"
 #include "shell/dialogManager.h"
+#include "shell/widgets/Builders.h"
+#include "shell/widgets/YesNoDialog.h"
 
 namespace tessaroune {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/ui/PageView.h"
-#include "services/widgets/Builders.h"
+#include "shell/widgets/Builders.h"
 
 namespace tessaroune {
 

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "engine/core/Utf8.h"
-#include "services/widgets/Builders.h"
+#include "shell/widgets/Builders.h"
 
 namespace tessaroune {
 namespace {

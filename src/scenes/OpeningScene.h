@@ -5,7 +5,7 @@
 
 #include "engine/ui/EditBox.h"
 #include "services/SaveKeys.h"
-#include "services/widgets/Builders.h"
+#include "shell/widgets/Builders.h"
 
 namespace tessaroune {
 

@@ -6,8 +6,8 @@
 #include "services/MakerServers.h"
 #include "services/NotificationManager.h"
 #include "services/SaveKeys.h"
-#include "services/widgets/Builders.h"
 #include "shell/ads/AdsManager.h"
+#include "shell/widgets/Builders.h"
 
 namespace tessaroune {
 namespace {

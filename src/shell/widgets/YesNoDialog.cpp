@@ -1,8 +1,8 @@
-#include "services/widgets/YesNoDialog.h"
+#include "shell/widgets/YesNoDialog.h"
 
 #include <utility>
 
-#include "services/widgets/Builders.h"
+#include "shell/widgets/Builders.h"
 
 namespace tessaroune {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/widgets/Builders.h"
+#include "shell/widgets/Builders.h"
 
 #include <utility>
 
