@@ -5,6 +5,8 @@
 #include "engine/text/CharMapLabel.h"
 #include "game/support/Player.h"
 #include "shell/Pictures.h"
+#include "shell/ads/AdsManager.h"
+#include "support/LoopbackServer.h"
 
 namespace testing_support {
 namespace {
@@ -133,6 +135,26 @@ TEST_F(Home, InTheChinaReleaseTheAdsFollowTheRowsAndGiveWayToAChat) {
     EXPECT_THAT(callsOfAFrame("hideMobvistaNativeBanner"), ElementsAre("hideMobvistaNativeBanner(0)"));
     player.openChat(0);
     EXPECT_THAT(callsOfAFrame("showMobvistaNativeBanner"), IsEmpty());
+}
+
+TEST_F(Home, AJapaneseDeviceGetsAPanelForEachFreeRowOfItsRoute) {
+    const LoopbackServer server;
+    player.config.webServer.host = server.host();
+    player.host.deviceFacts.language = engine::DeviceLanguage::japanese;
+    const auto panels = [] {
+        std::vector<int> shown;
+        for (int panel = 2; panel <= 7; ++panel) {
+            if (AdsManager::getInstance().isWebViewAdsVisible(panel)) shown.push_back(panel);
+        }
+        return shown;
+    };
+    player.startFromSave({.contacts = 7});
+    player.openTab(Tab::talk);
+    EXPECT_THAT(panels(), ElementsAre(2, 3, 4));
+    player.switchRoute();
+    EXPECT_THAT(panels(), IsEmpty());
+    player.openTab(Tab::talk);
+    EXPECT_THAT(panels(), ElementsAre(5, 6));
 }
 
 // Cards

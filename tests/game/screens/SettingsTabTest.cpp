@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/support/Player.h"
+#include "support/LoopbackServer.h"
 
 namespace testing_support {
 namespace {
@@ -118,6 +119,27 @@ TEST_F(SettingsTab, TheChinaReleaseLeadsToItsOwnStore) {
     EXPECT_THAT(promotionTargets(), ElementsAre("china", "china", "china", "elsewhere", "elsewhere"));
     tap("other/btn_other_review.jpg");
     EXPECT_EQ(player.host.openedUrls.back(), player.config.chinaStorePage);
+}
+
+TEST_F(SettingsTab, TheHiddenMoreAppsButtonOpensAPageThatTheBackKeyCloses) {
+    const LoopbackServer server;
+    player.config.webServer.host = server.host();
+    open();
+    const std::string moreApps = Player::text("other/btn_other_moreApp.png");
+    EXPECT_FALSE(player.seesPicture(moreApps));
+
+    for (const auto& part :
+         player.findPicture(Player::text("other/btn_other_mail.jpg"))->parent()->children()) {
+        part->setVisible(pictureOf(*part) == moreApps);
+    }
+    const auto coversTheTabs = [this] {
+        player.openTab(Tab::friends);
+        return !player.sees("Alex");
+    };
+    player.tapPicture(moreApps);
+    EXPECT_TRUE(coversTheTabs());
+    player.pressBack();
+    EXPECT_FALSE(coversTheTabs());
 }
 
 TEST_F(SettingsTab, KnowsWhetherThePlaceForAnAdIsInSight) {
