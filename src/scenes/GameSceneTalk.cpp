@@ -27,7 +27,7 @@ std::string previewOf(const messageManager& manager) {
 
 /// An empty row with the line under it.
 std::shared_ptr<SmartButton> addRow(engine::ScrollView& list, int row, OnTap onTap) {
-    const auto back = button("talk/talk_friend_off.png", "talk/talk_friend_on.png", std::move(onTap));
+    auto back = button("talk/talk_friend_off.png", "talk/talk_friend_on.png", std::move(onTap));
     const float y = std::trunc(list.innerSize().height - (static_cast<float>(row) + 0.5F) * back->height());
     add(list, back, {.at = {screenCenter().x, y}, .z = z::wall});
 
