@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "scenes/GameScene.h"
 #include "shell/ads/AdsManager.h"
-#include "shell/bridge/CommonFunction.h"
+#include "shell/ads/AdsPlaces.h"
 
 namespace tessaroune {
 namespace {
@@ -79,10 +79,9 @@ void GameScene::switchRoute() {
     rebuildLists();
 
     // A Japanese device now gets the second banner on either route.
-    const bool japanese = engine::device().language == engine::DeviceLanguage::japanese;
-    if (japanese && !CommonFunction::getInstance().isChinaRelease()) {
-        adsManager.showBanner(1);
-        adsManager.hideBanner(0);
+    if (adMarket() == AdMarket::japan) {
+        adsManager.showBanner(bannerSlotOf(Route::M()));
+        adsManager.hideBanner(bannerSlotOf(Route::F()));
     } else {
         adsManager.showRouteBanner();
     }

@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/HomeLayout.h"
 #include "shell/ads/AdsManager.h"
+#include "shell/ads/AdsPlaces.h"
 #include "shell/bridge/CommonFunction.h"
 
 // On a Japanese device the ads are web panels at fixed places. In the China release they are the platform's
@@ -11,26 +12,21 @@ namespace {
 
 constexpr int adCount = adRows.size();
 
-int firstPanelOf(Route route) {
-    return route == Route::F() ? 2 : 5;
-}
-
 }  // namespace
 
 void GameScene::showNativeAds() {
     const std::array<int, adCount> contactsNeeded{1, 4, game.route() == Route::F() ? 7 : 8};
     for (int index = 0; index < adCount && game.contectNum >= contactsNeeded[index]; ++index) {
-        adsManager.showWebViewAds(this, firstPanelOf(game.route()) + index);
+        adsManager.showWebViewAds(this, rowPanelOf(game.route(), index));
     }
 }
 
 void GameScene::hideNativeAds() {
     auto& platform = CommonFunction::getInstance();
-    const bool panels =
-        !platform.isChinaRelease() && engine::device().language == engine::DeviceLanguage::japanese;
+    const bool panels = adMarket() == AdMarket::japan;
     for (int index = 0; index < adCount; ++index) {
         if (panels) {
-            adsManager.hideWebViewAds(firstPanelOf(game.route()) + index);
+            adsManager.hideWebViewAds(rowPanelOf(game.route(), index));
         } else {
             platform.hideMobvistaNativeBanner(index);
         }

@@ -3,6 +3,7 @@
 #include "services/ReleaseConfig.h"
 #include "shell/Sharing.h"
 #include "shell/ads/AdsManager.h"
+#include "shell/ads/AdsPlaces.h"
 #include "shell/bridge/CommonFunction.h"
 
 namespace tessaroune {
@@ -82,9 +83,8 @@ void GameScene::onKeyReleased(engine::Key key) {
     moreAppsOpen = false;
     adsManager.hideMoreApp();
 
-    const int slot = game.route() == Route::F() ? 0 : 1;
-    adsManager.showBanner(slot);
-    adsManager.showWebViewAds(this, slot);
+    adsManager.showBanner(bannerSlotOf(game.route()));
+    adsManager.showWebViewAds(this, squarePanelOf(game.route()));
 }
 
 void GameScene::languageBtnCallback(Language language) {

@@ -8,8 +8,8 @@
 #include "engine/scene/Director.h"
 #include "services/KOVRA.h"
 #include "services/ReleaseConfig.h"
-#include "shell/AdNetworks.h"
 #include "shell/ads/AdsManager.h"
+#include "shell/ads/AdsSetUp.h"
 #include "shell/bridge/CommonFunction.h"
 #include "shell/tapping/Trillion.h"
 
@@ -55,7 +55,7 @@ void Game::init() {
     trillion->init();
     calcTrillionAfterSleep();
 
-    AdsManager::getInstance().createWebViewPanels();
+    setUpAdPanels();
 
     mySelectLanguage = saved::mySelectLanguage().load();
     loadData();

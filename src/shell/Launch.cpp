@@ -1,9 +1,7 @@
 #include "shell/Launch.h"
 
 #include "engine/core/Files.h"
-#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
-#include "services/ReleaseConfig.h"
 #include "shell/Game.h"
 
 namespace tessaroune {
@@ -11,6 +9,7 @@ namespace {
 
 constexpr engine::Size designResolution{640, 960};
 constexpr float designRatio = designResolution.height / designResolution.width;
+constexpr float framesPerSecond = 60;
 
 engine::ResolutionPolicy policyFor(engine::Size frame) {
     const bool landscape = frame.width > frame.height;
@@ -26,11 +25,10 @@ void setUpGame() {
     if (!director.hasView()) director.openView("Tessaroune");
     director.setDesignResolution(designResolution, policyFor(director.frameSize()));
 
-    engine::HttpClient::getInstance().setCaFile(ReleaseConfig::getInstance().caFile);
     Game::getInstance().setMode(GameMode::debug);
 
     director.setStatisticsShown(false);
-    director.setFrameInterval(1.0F / 60);
+    director.setFrameInterval(1 / framesPerSecond);
     engine::files().addSearchPath("artworks");
 }
 

@@ -3,6 +3,7 @@ package com.quillmoor.gameengine;
 import java.lang.reflect.Field;
 import java.util.HashMap;
 import java.util.HashSet;
+import java.util.List;
 import java.util.Map;
 import java.util.Set;
 import java.util.StringJoiner;
@@ -51,6 +52,8 @@ final class Recorder {
         instance.set(null, null);
         clearCalls();
     }
+
+    static boolean runs(String program) { return Desktop.succeeds(List.of(program)); }
 
     static boolean raise(String event) throws Exception {
         return runOnAnotherThread(() -> CommonFunction.class.getDeclaredMethod(event).invoke(null));

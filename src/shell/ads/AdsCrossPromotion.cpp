@@ -8,8 +8,10 @@
 #include "engine/ui/Button.h"
 #include "services/LocaleManager.h"
 #include "services/ReleaseConfig.h"
+#include "shell/Game.h"
 #include "shell/ads/AdsManager.h"
 #include "shell/ads/AdsPage.h"
+#include "shell/ads/AdsPlaces.h"
 #include "shell/bridge/CommonFunction.h"
 
 namespace tessaroune {
@@ -123,7 +125,7 @@ void AdsCrossPromotion::presented() {
 }
 
 void AdsCrossPromotion::dismissed() {
-    AdsManager::getInstance().showBanner(AdsManager::routeBannerSlot());
+    AdsManager::getInstance().showBanner(servingBannerSlot(Game::getInstance().route()));
 }
 
 void AdsCrossPromotion::closeBtnCallback() {

@@ -11,6 +11,7 @@
 #include "shell/ads/AdsBanner.h"
 #include "shell/ads/AdsCrossPromotion.h"
 #include "shell/ads/AdsPage.h"
+#include "shell/ads/AdsPlaces.h"
 #include "shell/bridge/CommonFunction.h"
 
 namespace tessaroune {
@@ -19,30 +20,29 @@ namespace {
 constexpr const char* launchCounterKey = "KEY_ADS_CROSSPROMOTION_LC";
 constexpr int launchCycle = 6;
 
-constexpr int evenRatio = 50;
 constexpr int defaultReloadMinutes = 7;
 constexpr int secondsPerMinute = 60;
 
 /// Hands `use` the JSON object at an address. Any other reply is dropped.
 void fetchSettings(const std::string& url, const std::string& tag,
                    std::function<void(const json::Value&)> use) {
-    engine::HttpClient::getInstance().send({.url = url, .tag = tag},
-                                           [use = std::move(use)](const auto& response) {
-                                               if (response.status != engine::httpOk) return;
-                                               const json::Document settings = json::parse(response.body);
-                                               if (settings.IsObject()) use(settings);
-                                           });
+    const auto completion = [use = std::move(use)](const engine::HttpResponse& response) {
+        if (response.status != engine::httpOk) return;
+        const json::Document settings = json::parse(response.body);
+        if (settings.IsObject()) use(settings);
+    };
+    engine::HttpClient::getInstance().send({.url = url, .tag = tag}, completion);
 }
 
 }  // namespace
 
-AdsManager::AdsManager() : nendRatio(evenRatio), imobileRatio(evenRatio) {
-    auto& bridge = CommonFunction::getInstance();
-    bridge.setAdsAdmobNativeCallback({});
-    bridge.setAdsInterstitialCallback({onAdsInterstitialReady, onAdsInterstitialStarted,
-                                       onAdsInterstitialReward, onAdsInterstitialClosed,
-                                       onAdsInterstitialFailed});
-    bridge.setAdsVideoCallback(
+AdsManager::AdsManager() {
+    auto& platform = CommonFunction::getInstance();
+    platform.setAdsAdmobNativeCallback({});
+    platform.setAdsInterstitialCallback({onAdsInterstitialReady, onAdsInterstitialStarted,
+                                         onAdsInterstitialReward, onAdsInterstitialClosed,
+                                         onAdsInterstitialFailed});
+    platform.setAdsVideoCallback(
         {onAdsVideoReady, onAdsVideoStarted, onAdsVideoReward, onAdsVideoClosed, onAdsVideoFailed});
     crossPromotionLaunchCounter = DataManager::getInstance().loadData(launchCounterKey, -1, true);
 }
@@ -77,15 +77,16 @@ void AdsManager::resume() {
 }
 
 void AdsManager::showInterstitial(bool /*weighted*/, bool force) {
-    const auto& networks = ReleaseConfig::getInstance().ads;
-    if (CommonFunction::getInstance().isChinaRelease()) {
-        engine::log("AdsUnion showinterstitial");
-        showInterstitialUnion(false);
-    } else if (isJapaneseDevice()) {
-        const bool routeF = Game::getInstance().route() == Route::F();
-        showInterstitialImobile(routeF ? networks.imobileSpotF : networks.imobileSpotM, force);
-    } else {
-        showInterstitialAdmob(networks.admobInterstitialUnit, force);
+    const auto& ids = ReleaseConfig::getInstance().ads;
+    switch (adMarket()) {
+        case AdMarket::china:
+            engine::log("AdsUnion showinterstitial");
+            return showInterstitialUnion(false);
+        case AdMarket::japan:
+            return showInterstitialImobile(
+                Game::getInstance().route() == Route::F() ? ids.imobileSpotF : ids.imobileSpotM, force);
+        case AdMarket::elsewhere:
+            return showInterstitialAdmob(ids.admobInterstitialUnit, force);
     }
 }
 
@@ -101,7 +102,7 @@ void AdsManager::setAdsInterstitialListener(AdsInterstitialListener* listener) {
 }
 
 void AdsManager::showVideo() {
-    if (CommonFunction::getInstance().isChinaRelease()) {
+    if (adMarket() == AdMarket::china) {
         showVideoUnion();
     } else {
         showVideoAdfurikun();

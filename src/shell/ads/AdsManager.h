@@ -8,6 +8,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/WebView.h"
+#include "services/Route.h"
 #include "shell/ads/AdsListeners.h"
 
 namespace tessaroune {
@@ -52,7 +53,7 @@ public:
     void showConsentForm() {}
     void onAdsAdmobNativeRecevied(Text, Text, Text, Text, Text) {}
 
-    // Interstitials and rewarded videos, from the network of the release and the device's language.
+    // Interstitials and rewarded videos, from the network of the `adMarket()`.
     // Listeners are borrowed, and null clears one. A new one hears at once of an ad that is ready.
 
     /// `force` shows one over another, except in the China release.
@@ -95,18 +96,13 @@ public:
     void showBanner(bool remember);
     void hideBanner(bool remember);
 
-    /// Shows the banner at the foot of a screen, whichever that is for the release, the device's language
-    /// and the player's route.
+    /// Shows the banner at the foot of a screen, whichever that is for the market and the player's route.
     void showRouteBanner();
     /// The same before a route has been chosen.
     void showOpeningBanner();
-    /// The slot that `showRouteBanner` shows outside the China release.
-    static int routeBannerSlot();
 
     // Panels: ad pages of the maker's, laid over a screen. An id reaches the first panel that has it.
 
-    /// Creates the panels that the release and the device's language have.
-    void createWebViewPanels();
     /// `position` is the panel's centre.
     void createWebViewAds(int id, Text url, engine::Size size, engine::Point position);
 
@@ -222,8 +218,9 @@ public:
     void showOtherAID();
 
 private:
-    static bool isJapaneseDevice() { return engine::device().language == engine::DeviceLanguage::japanese; }
-    void showFootBanner(int slot);
+    static constexpr int evenRatio = 50;
+
+    void showFootBanner(Route route);
     bool mayShowInterstitial(bool force) const { return force || !interstitialShowing; }
     void advanceLaunchCounter();
     void onCrossPromotionAdsHttpRequestCompleted(const engine::HttpResponse& response);
@@ -237,8 +234,8 @@ private:
     bool hasDialogAds = false;
     std::vector<std::unique_ptr<AdsBanner>> banners;
     bool interstitialShowing = false;
-    int nendRatio;
-    int imobileRatio;
+    int nendRatio = evenRatio;
+    int imobileRatio = evenRatio;
     AdsInterstitialListener* interstitialListener = nullptr;
     bool videoShowing = false;
     float nativeVideoReloadTime = 60;

@@ -4,7 +4,7 @@
 namespace tessaroune {
 namespace {
 
-CommonFunction& bridge() {
+CommonFunction& platform() {
     return CommonFunction::getInstance();
 }
 
@@ -13,69 +13,69 @@ CommonFunction& bridge() {
 // AdMob
 
 void AdsManager::initAdmob(Text appId) {
-    bridge().initAdmob(appId);
+    platform().initAdmob(appId);
 }
 
 void AdsManager::createInterstitialAdmob(Text unit, bool flag) {
-    bridge().createAdmobInterstitial(unit, flag);
+    platform().createAdmobInterstitial(unit, flag);
 }
 
 bool AdsManager::isInterstitialAdmobReady(Text unit) {
-    return bridge().isAdmobInterstitialReady(unit);
+    return platform().isAdmobInterstitialReady(unit);
 }
 
 void AdsManager::showInterstitialAdmob(Text unit, bool force) {
-    if (mayShowInterstitial(force)) bridge().showAdmobInterstitial(unit, force);
+    if (mayShowInterstitial(force)) platform().showAdmobInterstitial(unit, force);
 }
 
 void AdsManager::createVideoAdmob(Text unit) {
-    bridge().createAdmobVideo(unit);
+    platform().createAdmobVideo(unit);
 }
 
 bool AdsManager::isVideoAdmobReady() {
-    return bridge().isAdmobVideoReady();
+    return platform().isAdmobVideoReady();
 }
 
 void AdsManager::showVideoAdmob() {
-    if (!videoShowing) bridge().showAdmobVideo();
+    if (!videoShowing) platform().showAdmobVideo();
 }
 
 void AdsManager::createNativeAdmob() {
-    bridge().createAdmobNative();
+    platform().createAdmobNative();
 }
 
 // AdGeneration
 
 void AdsManager::initAdGeneration() {
-    bridge().initAdGeneration();
+    platform().initAdGeneration();
 }
 
 // i-mobile
 
 void AdsManager::initImobile(Text publisherId, Text mediaId) {
-    bridge().initImobile(publisherId, mediaId);
+    platform().initImobile(publisherId, mediaId);
 }
 
 void AdsManager::createInterstitialImobile(Text spot, bool flag) {
-    bridge().createImobile(spot, flag);
+    platform().createImobile(spot, flag);
 }
 
 bool AdsManager::isInterstitialImobileReady(Text spot) {
-    return bridge().isImobileReady(spot);
+    return platform().isImobileReady(spot);
 }
 
 void AdsManager::showInterstitialImobile(Text spot, bool force) {
-    if (mayShowInterstitial(force)) bridge().showImobile(spot, force);
+    if (mayShowInterstitial(force)) platform().showImobile(spot, force);
 }
 
 // Adfurikun
 
 void AdsManager::initAdfurikun() {
-    bridge().initAdfurikun();
+    platform().initAdfurikun();
 }
 
 void AdsManager::createVideoAdfurikun(Text appId) {
-    bridge().createAdfurikunVideo(appId);
+    platform().createAdfurikunVideo(appId);
 }
 
 void AdsManager::initVideoAdfurikun(Text appId) {
@@ -84,178 +84,178 @@ void AdsManager::initVideoAdfurikun(Text appId) {
 }
 
 bool AdsManager::isVideoAdfurikunReady() {
-    return bridge().isAdfurikunVideoReady();
+    return platform().isAdfurikunVideoReady();
 }
 
 void AdsManager::showVideoAdfurikun() {
-    if (!videoShowing) bridge().showAdfurikunVideo();
+    if (!videoShowing) platform().showAdfurikunVideo();
 }
 
 void AdsManager::createInterstitialAdfurikun(Text id, bool flag) {
-    bridge().createAdfurikunInterstitial(id, flag);
+    platform().createAdfurikunInterstitial(id, flag);
 }
 
 bool AdsManager::isInterstitialAdfurikunReady(Text id) {
-    return bridge().isAdfurikunInterstitialReady(id);
+    return platform().isAdfurikunInterstitialReady(id);
 }
 
 void AdsManager::showInterstitialAdfurikun(Text id, bool force) {
-    if (mayShowInterstitial(force)) bridge().showAdfurikunInterstitial(id, force);
+    if (mayShowInterstitial(force)) platform().showAdfurikunInterstitial(id, force);
 }
 
 void AdsManager::createVideoAdfurikunNative(Text id, const AdGeometry& geometry) {
-    bridge().createAdfurikunNativeVideo(id, geometry);
+    platform().createAdfurikunNativeVideo(id, geometry);
 }
 
 void AdsManager::showVideoAdfurikunNative() {
-    bridge().showAdfurikunNativeVideo();
+    platform().showAdfurikunNativeVideo();
 }
 
 void AdsManager::hideVideoAdfurikunNative() {
-    bridge().hideAdfurikunNativeVideo();
+    platform().hideAdfurikunNativeVideo();
 }
 
 // nend
 
 void AdsManager::initNend() {
-    bridge().initNend();
+    platform().initNend();
 }
 
 void AdsManager::createInterstitialNend(Text apiKey, Text spot) {
-    bridge().createNendInterstitial(apiKey, spot);
+    platform().createNendInterstitial(apiKey, spot);
 }
 
 void AdsManager::showInterstitialNend() {
-    if (!interstitialShowing) bridge().showNendInterstitial();
+    if (!interstitialShowing) platform().showNendInterstitial();
 }
 
 void AdsManager::createInterstitialVideoNend(Text apiKey, Text spot, Text fallbackKey, Text fallbackSpot,
                                              bool flag) {
-    bridge().createNendInterstitialVideo(apiKey, spot, fallbackKey, fallbackSpot, flag);
+    platform().createNendInterstitialVideo(apiKey, spot, fallbackKey, fallbackSpot, flag);
 }
 
 bool AdsManager::isInterstitialVideoNendReady(Text spot) {
-    return bridge().isNendInterstitialVideoReady(spot);
+    return platform().isNendInterstitialVideoReady(spot);
 }
 
 void AdsManager::showInterstitialVideoNend(Text spot, bool force) {
-    if (mayShowInterstitial(force)) bridge().showNendInterstitialVideo(spot, force);
+    if (mayShowInterstitial(force)) platform().showNendInterstitialVideo(spot, force);
 }
 
 void AdsManager::createFullBoardNend(Text apiKey, Text spot, bool flag) {
-    bridge().createNendFullBoard(apiKey, spot, flag);
+    platform().createNendFullBoard(apiKey, spot, flag);
 }
 
 bool AdsManager::isFullBoardNendReady(Text spot) {
-    return bridge().isNendFullBoardReady(spot);
+    return platform().isNendFullBoardReady(spot);
 }
 
 void AdsManager::showFullBoardNend(Text spot, bool force) {
-    if (mayShowInterstitial(force)) bridge().showNendFullBoard(spot, force);
+    if (mayShowInterstitial(force)) platform().showNendFullBoard(spot, force);
 }
 
 // Yomob
 
 void AdsManager::initYomob(Text appId) {
-    bridge().initYomob(appId);
+    platform().initYomob(appId);
 }
 
 void AdsManager::createVideoYomob(Text id) {
-    bridge().createYomobVideo(id);
+    platform().createYomobVideo(id);
 }
 
 bool AdsManager::isVideoYomobReady() {
-    return bridge().isYomobVideoReady();
+    return platform().isYomobVideoReady();
 }
 
 void AdsManager::showVideoYomob() {
-    bridge().showYomobVideo();
+    platform().showYomobVideo();
 }
 
 void AdsManager::createInterstitialYomob(Text unit, Text otherUnit, bool flag) {
-    bridge().createYomobInterstitial(unit, otherUnit, flag);
+    platform().createYomobInterstitial(unit, otherUnit, flag);
 }
 
 bool AdsManager::isInterstitialYomobReady() {
-    return bridge().isYomobInterstitialReady();
+    return platform().isYomobInterstitialReady();
 }
 
 void AdsManager::showInterstitialYomob(bool force) {
-    bridge().showYomobInterstitial(force);
+    platform().showYomobInterstitial(force);
 }
 
 // Union
 
 void AdsManager::initUnion(Text appId) {
-    bridge().initUnion(appId);
+    platform().initUnion(appId);
 }
 
 void AdsManager::createInterstitialUnion(Text slot, bool flag) {
-    bridge().createUnionInterstitial(slot, flag);
+    platform().createUnionInterstitial(slot, flag);
 }
 
 void AdsManager::createInterstitialVideoUnion(Text slot) {
-    bridge().createUnionInterstitialVideo(slot);
+    platform().createUnionInterstitialVideo(slot);
 }
 
 void AdsManager::createVideoUnion(Text slot) {
-    bridge().createUnionVideo(slot);
+    platform().createUnionVideo(slot);
 }
 
 bool AdsManager::isInterstitialUnionReady() {
-    return bridge().isUnionInterstitialReady();
+    return platform().isUnionInterstitialReady();
 }
 
 bool AdsManager::isVideoUnionReady() {
-    return bridge().isUnionVideoReady();
+    return platform().isUnionVideoReady();
 }
 
 void AdsManager::showInterstitialUnion(bool force) {
-    if (mayShowInterstitial(force)) bridge().showUnionInterstitial(force);
+    if (mayShowInterstitial(force)) platform().showUnionInterstitial(force);
 }
 
 void AdsManager::showVideoUnion() {
-    bridge().showUnionVideo();
+    platform().showUnionVideo();
 }
 
 // Mintegral
 
 void AdsManager::initMintegral(Text appId, Text appKey) {
-    bridge().initMintegral(appId, appKey);
+    platform().initMintegral(appId, appKey);
 }
 
 void AdsManager::createInterstitialMintegral(Text placement, Text unit, bool flag) {
-    bridge().createMintegralInterstitial(placement, unit, flag);
+    platform().createMintegralInterstitial(placement, unit, flag);
 }
 
 bool AdsManager::isInterstitialMintegralReady() {
-    return bridge().isMintegralInterstitialReady();
+    return platform().isMintegralInterstitialReady();
 }
 
 void AdsManager::showInterstitialMintegral(bool force) {
-    if (mayShowInterstitial(force)) bridge().showMintegralInterstitial(force);
+    if (mayShowInterstitial(force)) platform().showMintegralInterstitial(force);
 }
 
 void AdsManager::createVideoMintegral(Text id) {
-    bridge().createMintegralVideo(id);
+    platform().createMintegralVideo(id);
 }
 
 bool AdsManager::isVideoMintegralReady() {
-    return bridge().isMintegralVideoReady();
+    return platform().isMintegralVideoReady();
 }
 
 void AdsManager::showVideoMintegral() {
-    if (!videoShowing) bridge().showMintegralVideo();
+    if (!videoShowing) platform().showMintegralVideo();
 }
 
 // The dialog ad
 
 void AdsManager::initOtherAID(Text appId) {
-    bridge().initAID(appId);
+    platform().initAID(appId);
 }
 
 void AdsManager::showOtherAID() {
-    bridge().showAIDDialog();
+    platform().showAIDDialog();
 }
 
 }  // namespace tessaroune

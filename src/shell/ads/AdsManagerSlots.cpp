@@ -1,30 +1,18 @@
 #include <algorithm>
 
-#include "services/MakerServers.h"
 #include "shell/Game.h"
 #include "shell/ads/AdsBanner.h"
 #include "shell/ads/AdsManager.h"
 #include "shell/ads/AdsNavigation.h"
 #include "shell/ads/AdsPage.h"
+#include "shell/ads/AdsPlaces.h"
 #include "shell/bridge/CommonFunction.h"
 
 namespace tessaroune {
 namespace {
 
-/// The China release has no banner slots; this one of its native ads lies where they would.
-constexpr int chinaFootBanner = 3;
-
 constexpr float moreAppsTopBand = 50;
 constexpr float iconStripHeight = 100;
-
-/// The inline panels lie over rows of the talk list.
-constexpr float headerHeight = 85;
-constexpr float footHeight = 185;
-constexpr float rowHeight = 118;
-constexpr float inlineHeight = 116;
-constexpr float lowestRowY = 244;
-constexpr engine::Size nativeSize{140, 140};
-constexpr engine::Point nativeCenter{70, 70};
 
 /// Null when no ad has the id.
 template <class Ad>
@@ -69,53 +57,23 @@ void AdsManager::hideBanner(bool remember) {
     for (const auto& banner : banners) banner->hide(remember);
 }
 
-int AdsManager::routeBannerSlot() {
-    return isJapaneseDevice() && Game::getInstance().route() == Route::M() ? 1 : 0;
-}
-
 void AdsManager::showRouteBanner() {
-    showFootBanner(routeBannerSlot());
+    showFootBanner(Game::getInstance().route());
 }
 
 void AdsManager::showOpeningBanner() {
-    showFootBanner(isJapaneseDevice() ? 1 : 0);
+    showFootBanner(Route::M());
 }
 
-void AdsManager::showFootBanner(int slot) {
-    auto& bridge = CommonFunction::getInstance();
-    if (bridge.isChinaRelease()) {
-        bridge.showMobvistaNativeBanner(chinaFootBanner);
+void AdsManager::showFootBanner(Route route) {
+    if (adMarket() == AdMarket::china) {
+        CommonFunction::getInstance().showMobvistaNativeBanner(chinaFootAd);
     } else {
-        showBanner(slot);
+        showBanner(servingBannerSlot(route));
     }
 }
 
 // Panels
-
-void AdsManager::createWebViewPanels() {
-    auto& bridge = CommonFunction::getInstance();
-    if (bridge.isChinaRelease()) return;
-    const auto& servers = MakerServers::getInstance();
-
-    if (isJapaneseDevice()) {
-        const float listTop = Game::SCREEN_SIZE.height - headerHeight - bridge.getStatusBar();
-        const int rows = static_cast<int>((listTop - footHeight) / rowHeight);
-        const float secondRowY = listTop - 1.5F * rowHeight;
-        const float sixthRowY = rows < 6 ? lowestRowY : listTop - 5.5F * rowHeight;
-        const auto createInline = [&](int id, Route route, float height, float y) {
-            createWebViewAds(id, servers.adPage(MakerServers::AdPage::inlineAd, route),
-                             {Game::SCREEN_SIZE.width, height}, {Game::SCREEN_CENTER.x, y});
-        };
-        createInline(2, Route::F(), inlineHeight, secondRowY);
-        createInline(5, Route::M(), rowHeight, secondRowY);
-        createInline(3, Route::F(), inlineHeight, sixthRowY);
-        createInline(6, Route::M(), inlineHeight, sixthRowY);
-        createInline(4, Route::F(), inlineHeight, lowestRowY);
-        createInline(7, Route::M(), inlineHeight, lowestRowY);
-    }
-    createWebViewAds(0, servers.adPage(MakerServers::AdPage::nativeAd, Route::F()), nativeSize, nativeCenter);
-    createWebViewAds(1, servers.adPage(MakerServers::AdPage::nativeAd, Route::M()), nativeSize, nativeCenter);
-}
 
 void AdsManager::createWebViewAds(int id, Text url, engine::Size size, engine::Point position) {
     webViewAds.push_back(std::make_unique<AdsWebView>(id, url, size, position));

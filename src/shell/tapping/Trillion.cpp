@@ -14,6 +14,7 @@ namespace {
 
 constexpr float autosaveSeconds = 5;
 constexpr int tapsPerSave = 10;
+constexpr int digitsPerGroup = 3;
 
 /// Far beyond what can be paid for. A price is worked out level by level, so a damaged level needs a bound.
 constexpr int highestItemLevel = 1'000'000;
@@ -230,7 +231,8 @@ void Trillion::upgradeTap(int n) {
 std::string Trillion::getNumStringWithSymbol(std::int64_t value, const std::string& separator) {
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
-    for (auto gap = std::ssize(text) - 3; gap > firstDigit; gap -= 3) text.insert(gap, separator);
+    for (auto gap = std::ssize(text) - digitsPerGroup; gap > firstDigit; gap -= digitsPerGroup)
+        text.insert(gap, separator);
     return text;
 }
 

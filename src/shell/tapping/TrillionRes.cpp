@@ -9,12 +9,13 @@ namespace tessaroune {
 namespace {
 
 constexpr int secondsPerHour = 3600;
+constexpr int levelsPerBonus = 10;
 
 /// Each price is the one before times the ratio, in single precision.
 std::int64_t compoundCost(const TrillionItemInfo& item, int level) {
     std::int64_t cost = item.baseCost;
-    for (int owned = 0; owned < level; ++owned) {
-        cost = saturating::truncate(static_cast<float>(cost) * item.getIncCostRatio(owned + 2));
+    for (int priced = 2; priced <= level + 1; ++priced) {
+        cost = saturating::truncate(static_cast<float>(cost) * item.getIncCostRatio(priced));
         if (cost == saturating::highest) break;
     }
     return cost;
@@ -31,6 +32,7 @@ std::int64_t listedCost(const TrillionItemInfo& item, int level) {
             increment = item.customIncCost[owned];
             growth = static_cast<double>(increment) - static_cast<double>(previous);
         } else {
+            // This step leads from the price of level `owned + 1` to that of the next.
             growth *= item.getIncCostRatio(owned + 2);
             increment = saturating::truncate(growth + static_cast<double>(previous));
         }
@@ -44,7 +46,7 @@ std::int64_t listedCost(const TrillionItemInfo& item, int level) {
 
 std::int64_t TrillionItemInfo::getProduceRate(int level) const {
     return saturating::add(saturating::multiply(produceAmount, level),
-                           saturating::multiply(produceAmountLv10Bonus, level / 10));
+                           saturating::multiply(produceAmountLv10Bonus, level / levelsPerBonus));
 }
 
 std::int64_t TrillionItemInfo::costAt(int level) const {

@@ -70,11 +70,20 @@ TEST_F(AdPages, ThePanelsLieOverTheirRowsAndShowTheirRoutesPages) {
         return bounds;
     };
     const Rect corner{0, 0, 140, 140};
-    const auto row = [](float centerY, float height = 116) { return Rect{0, centerY - height / 2, 640, height}; };
-    EXPECT_EQ(panels(1136), (std::map<int, Rect>{{0, corner}, {1, corner}, {2, row(874)}, {3, row(402)}, {4, row(244)},
-                                                 {5, row(874, 118)}, {6, row(402)}, {7, row(244)}}));
+    const auto row = [](float centerY, float height = 116) {
+        return Rect{0, centerY - height / 2, 640, height};
+    };
+    EXPECT_EQ(panels(1136), (std::map<int, Rect>{{0, corner},
+                                                 {1, corner},
+                                                 {2, row(874)},
+                                                 {3, row(402)},
+                                                 {4, row(244)},
+                                                 {5, row(874, 118)},
+                                                 {6, row(402)},
+                                                 {7, row(244)}}));
     for (const int id : {0, 1}) EXPECT_EQ(view(id)->url(), server.url(nativePage) + (id == 1 ? "?s=f" : ""));
-    for (int id = 2; id <= 7; ++id) EXPECT_EQ(view(id)->url(), server.url(inlinePage) + (id >= 5 ? "?s=f" : ""));
+    for (int id = 2; id <= 7; ++id)
+        EXPECT_EQ(view(id)->url(), server.url(inlinePage) + (id >= 5 ? "?s=f" : ""));
     EXPECT_EQ(panels(960).at(3), row(244));
     ads().setWebviewPos(3, 5);
     ads().setWebviewPos(3, 10);
@@ -123,6 +132,17 @@ TEST_F(AdPages, APanelKeepsOnlyTheMakersAndTheAdNetworksLinksInside) {
     EXPECT_TRUE(sees("Arrived"));
 }
 
+TEST_F(AdPages, TheMakersDomainCoversItsSubdomainsAndNoLookalike) {
+    config.webDomain = "maker.example";
+    startStage();
+    const MakerServers& servers = MakerServers::getInstance();
+    EXPECT_TRUE(servers.isMakerPage("https://ads.maker.example/page"));
+    for (const char* other : {"http://evilmaker.example/", "http://maker.example.evil.example/",
+                              "http://maker.example@evil.example/"}) {
+        EXPECT_FALSE(servers.isMakerPage(other)) << other;
+    }
+}
+
 TEST_F(AdPages, APanelThatFailsOrIsPausedTriesAgainAfterThirtySeconds) {
     start();
     ads().showWebViewAds(scene, 0);
@@ -146,7 +166,9 @@ TEST_F(AdPages, APanelThatFailsOrIsPausedTriesAgainAfterThirtySeconds) {
 TEST_F(AdPages, AClickAdHidesTheOtherAdsAndGrantsItsRewardOnce) {
     server.serve(inlinePage, {"Panel"});
     server.serve("/click-reward", {"<a href='/click-reward/2'>Next</a>"});
-    server.serve("/click-reward/2", {"<a href='/_NG_OK'>Yes</a> <a href='/_NG'>No</a> <a href='https://shop.example/'>Shop</a>"});
+    server.serve(
+        "/click-reward/2",
+        {"<a href='/_NG_OK'>Yes</a> <a href='/_NG'>No</a> <a href='https://shop.example/'>Shop</a>"});
     java();
     start();
     ads().createClickAd(20, server.url("/click-reward"), {400, 300}, {320, 600});
@@ -175,6 +197,18 @@ TEST_F(AdPages, AClickAdHidesTheOtherAdsAndGrantsItsRewardOnce) {
     EXPECT_THAT(visibleTexts(), ElementsAre("Next"));
 }
 
+TEST_F(AdPages, AClickAdThatFailsTriesAgainAfterThirtySeconds) {
+    start();
+    ads().createClickAd(20, server.url("/click-reward"), {400, 300}, {320, 600});
+    ads().showClickAd(scene, 20);
+    settleRequests(*this);
+    waitAndLoad(29s);
+    EXPECT_FALSE(view(20)->isVisible());
+    EXPECT_EQ(server.requestsFor("/click-reward").size(), 1);
+    waitAndLoad(2s);
+    EXPECT_EQ(server.requestsFor("/click-reward").size(), 2);
+}
+
 class SecureAdPages : public AdPages {
 protected:
     SecureAdPages() : AdPages(LoopbackServer::Scheme::https) {}
@@ -186,8 +220,10 @@ TEST_F(SecureAdPages, TheMoreAppsPageAndTheIconStripLoadAtLaunchAndTakeTheirPlac
     server.serve("/ad/android/house_top/", {"<a href='https://store.example/'>Icon</a>"});
     java();
     start();
-    EXPECT_EQ(server.requestsFor("/app/apps2.php").at(0).target, "/app/apps2.php?l=ja&os=android&pn=com.quillmoor.tessaroune");
-    EXPECT_EQ(server.requestsFor("/ad/android/house_top/").at(0).target, "/ad/android/house_top/?pn=com.quillmoor.tessaroune&l=ja");
+    EXPECT_EQ(server.requestsFor("/app/apps2.php").at(0).target,
+              "/app/apps2.php?l=ja&os=android&pn=com.quillmoor.tessaroune");
+    EXPECT_EQ(server.requestsFor("/ad/android/house_top/").at(0).target,
+              "/ad/android/house_top/?pn=com.quillmoor.tessaroune&l=ja");
 
     ads().showMoreApp(*scene);
     EXPECT_EQ(scene->children().at(0)->worldBounds(), (Rect{0, 0, 640, 1088}));

@@ -37,7 +37,8 @@ protected:
     }
 
     std::string app(int number, const std::string& link = "https://store.example/") const {
-        return engine::format(R"("App%d": {"img": "%s", "URL": "%s%d"})", number, server.url("/picture").c_str(), link.c_str(), number);
+        return engine::format(R"("App%d": {"img": "%s", "URL": "%s%d"})", number,
+                              server.url("/picture").c_str(), link.c_str(), number);
     }
 
     /// A launch, up to the moment when the pop-up has opened over a screen that counts its clicks.
@@ -67,7 +68,9 @@ protected:
         return apps;
     }
 
-    std::shared_ptr<engine::Node> popUp() const { return findPicture(LocalizedString("other/frame_tessaRoune.png")); }
+    std::shared_ptr<engine::Node> popUp() const {
+        return findPicture(LocalizedString("other/frame_tessaRoune.png"));
+    }
 
     void close() {
         const engine::Rect bounds = popUp()->worldBounds();
@@ -122,8 +125,27 @@ TEST_F(CrossPromotion, BlocksTheScreenAndHidesTheBannerUntilItIsClosed) {
     EXPECT_THAT(host.openedUrls, ElementsAre(config.chinaCrossPromotionPage));
 }
 
+TEST_F(CrossPromotion, AReplyThatOutlivesWhatAskedForItIsDropped) {
+    for (const char* slow : {listPath, "/picture"}) {
+        SCOPED_TRACE(slow);
+        startGame();
+        settleRequests(*this);
+        server.hold(slow);
+        const std::size_t before = server.requestsFor(slow).size();
+        AdsManager::getInstance().createCrossPromotionAd(MakerServers::getInstance().crossPromotionList());
+        ASSERT_TRUE(waitUntil([&] { return server.requestsFor(slow).size() > before; }));
+
+        AdsManager::destroyInstance();
+        server.release(slow);
+        settleRequests(*this);
+        wait(0.5s);
+        EXPECT_FALSE(popUp());
+    }
+}
+
 TEST_F(CrossPromotion, AUselessListGivesNoPopUp) {
-    const std::string localPicture = "file://" + dataFolder.write("local.png", plainPng(9, 9, orange)).string();
+    const std::string localPicture =
+        "file://" + dataFolder.write("local.png", plainPng(9, 9, orange)).string();
     for (const std::string& list : std::vector<std::string>{
              "{}", "[]", "<html>", R"({"App1": {"img": 1}})", R"({"App1": {"img": ")" + localPicture + "\"}}",
              R"({"App1": {"img": ")" + server.url("/missing") + "\"}}"}) {
@@ -134,7 +156,8 @@ TEST_F(CrossPromotion, AUselessListGivesNoPopUp) {
 }
 
 TEST_F(CrossPromotion, NoPictureKeepsThePlayerFromClosingItAndNoLinkOpensAFile) {
-    for (const std::string& picture : {plainPng(2000, 2400, orange), plainPng(5000, 1, orange), std::string("no picture")}) {
+    for (const std::string& picture :
+         {plainPng(2000, 2400, orange), plainPng(5000, 1, orange), std::string("no picture")}) {
         server.serve("/picture", {picture, "image/png"});
         run();
         ASSERT_TRUE(popUp());

@@ -179,6 +179,15 @@ TEST_F(JavaBridge, SharesAndMailsThroughTheMailProgram) {
     EXPECT_THAT(heard, ElementsAre("GameShare=1", "GameShare=1", "GameShare=0"));
 }
 
+TEST_F(JavaBridge, AMissingProgramIsLoggedAsAFailure) {
+    java();
+    engine::java::ClassScope recorder(engine::java::environment(), "com/quillmoor/gameengine/Recorder");
+    testing::internal::CaptureStderr();
+    const auto succeeded = recorder.callStatic("runs", {"no-such-program"s}, true);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("no-such-program"));
+    EXPECT_EQ(succeeded, engine::java::Value(false));
+}
+
 TEST_F(JavaBridge, OpensWebSitesAndNothingElse) {
     java();
     bridge().showWebSite("file:///etc/passwd");

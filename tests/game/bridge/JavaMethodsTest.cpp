@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "game/support/GameFixture.h"
+#include "shell/ads/AdsManager.h"
 #include "shell/bridge/CommonFunction.h"
 
 namespace tessaroune {
@@ -45,12 +46,11 @@ struct Samples {
 
 struct JavaMethods : testing::Test, GameFixture {
     /// The operation makes one call, of this method and with its arguments in order, and gives its result.
-    template <class Result, class... Parameters>
-    void reaches(const std::string& method, Result (CommonFunction::*operation)(Parameters...)) {
+    template <class Service, class Result, class... Parameters>
+    void reaches(const std::string& method, Result (Service::*operation)(Parameters...)) {
         SCOPED_TRACE(method);
         Samples samples;
-        const std::tuple arguments{&CommonFunction::getInstance(),
-                                   samples.next<std::decay_t<Parameters>>()...};
+        const std::tuple arguments{&Service::getInstance(), samples.next<std::decay_t<Parameters>>()...};
         const auto whenJavaAnswers = [&](const std::string& answer) {
             java().answer(method, answer);
             java().clearCalls();
@@ -187,6 +187,34 @@ TEST_F(JavaMethods, EveryOperationReachesItsMethodWithItsArguments) {
     reaches("createMintegralVideo", &C::createMintegralVideo);
     reaches("isMintegralVideoReady", &C::isMintegralVideoReady);
     reaches("showMintegralVideo", &C::showMintegralVideo);
+}
+
+TEST_F(JavaMethods, TheAdOperationsThatNoReleaseUsesReachTheirNetworksToo) {
+    using A = AdsManager;
+    startGame();
+
+    reaches("createAdmobVideo", &A::createVideoAdmob);
+    reaches("createAdfurikunInterstitial", &A::createInterstitialAdfurikun);
+    reaches("createAdfurikunNativeVideo", &A::createVideoAdfurikunNative);
+    reaches("showAdfurikunNativeVideo", &A::showVideoAdfurikunNative);
+    reaches("hideAdfurikunNativeVideo", &A::hideVideoAdfurikunNative);
+    reaches("showAdmobVideo", &A::showVideoAdmob);
+    reaches("initNend", &A::initNend);
+    reaches("createNendInterstitial", &A::createInterstitialNend);
+    reaches("showNendInterstitial", &A::showInterstitialNend);
+    reaches("createNendInterstitialVideo", &A::createInterstitialVideoNend);
+    reaches("createNendFullBoard", &A::createFullBoardNend);
+    reaches("initYomob", &A::initYomob);
+    reaches("createYomobVideo", &A::createVideoYomob);
+    reaches("createYomobInterstitial", &A::createInterstitialYomob);
+    reaches("createUnionInterstitial", &A::createInterstitialUnion);
+    reaches("createUnionBanner", &A::createBannerUnion);
+    reaches("initMintegral", &A::initMintegral);
+    reaches("createMintegralBanner", &A::createBannerMintegral);
+    reaches("createMintegralInterstitial", &A::createInterstitialMintegral);
+    reaches("createMintegralVideo", &A::createVideoMintegral);
+    reaches("showMintegralVideo", &A::showVideoMintegral);
+    reaches("showAIDDialog", &A::showOtherAID);
 }
 
 }  // namespace

@@ -149,13 +149,14 @@ TEST_F(LifeCycle, RemindsOfEveryContactStillToArrive) {
 
 TEST_F(LifeCycle, ADueReminderReachesTheDesktop) {
     awaitReply(Route::F(), 0, -5, "");
-    awaitReply(Route::F(), 1, -5, "--ハナ: $HOME 🌸");
+    awaitReply(Route::F(), 1, -5, R"(--ハナ: $HOME 🌸 \o/ R&B <3>)");
     awaitReply(Route::F(), 2, 200, "not yet");
     engine().enterBackground();
 
     ASSERT_TRUE(waitUntil([&] { return !java().runsOf("notify-send").empty(); }));
     EXPECT_THAT(java().runsOf("notify-send"),
-                ElementsAre(ElementsAre("--app-name=Tessaroune", "--", "Tessaroune", "--ハナ: $HOME 🌸")));
+                ElementsAre(ElementsAre("--app-name=Tessaroune", "--", "Tessaroune",
+                                        R"(--ハナ: $HOME 🌸 \\o/ R&amp;B &lt;3&gt;)")));
     EXPECT_FALSE(NotificationManager::getInstance().isNotificationScheduled("randomWait_F_1"));
     EXPECT_TRUE(NotificationManager::getInstance().isNotificationScheduled("randomWait_F_2"));
 }

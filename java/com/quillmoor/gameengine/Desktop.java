@@ -25,7 +25,12 @@ final class Desktop {
     }
 
     static void showNotification(String text) {
-        run(List.of("notify-send", "--app-name=" + APP_NAME, "--", APP_NAME, text), shown -> {});
+        run(List.of("notify-send", "--app-name=" + APP_NAME, "--", APP_NAME, asBody(text)), shown -> {});
+    }
+
+    /** notify-send reads backslashes as escapes, and the desktop reads the body as markup. */
+    private static String asBody(String text) {
+        return text.replace("\\", "\\\\").replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;");
     }
 
     /** Web addresses only: xdg-open would open any file as well. */
@@ -44,7 +49,7 @@ final class Desktop {
         runner.start();
     }
 
-    private static boolean succeeds(List<String> command) {
+    static boolean succeeds(List<String> command) {
         try {
             Process process = new ProcessBuilder(command)
                     .redirectOutput(Redirect.DISCARD)

@@ -6,19 +6,7 @@ import java.util.List;
 import java.util.function.Consumer;
 
 /** A mail for the player to finish and send. Any of its parts may be empty. */
-final class Mail {
-    private final String address;
-    private final String subject;
-    private final String body;
-    private final String attachment;
-
-    Mail(String address, String subject, String body, String attachment) {
-        this.address = address;
-        this.subject = subject;
-        this.body = body;
-        this.attachment = attachment;
-    }
-
+record Mail(String address, String subject, String body, String attachment) {
     /** Opens the player's mail program, and reports whether that worked. */
     void compose(Consumer<Boolean> report) {
         // xdg-email refuses an empty value, and an attachment that is not there.

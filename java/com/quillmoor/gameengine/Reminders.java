@@ -4,6 +4,7 @@ import java.util.LinkedHashMap;
 import java.util.Map;
 import java.util.Timer;
 import java.util.TimerTask;
+import java.util.concurrent.TimeUnit;
 
 /** Desktop notifications that are due later. They last only while the game runs. */
 final class Reminders {
@@ -25,7 +26,7 @@ final class Reminders {
         };
         pending.put(identifier, task);
         if (timer == null) timer = new Timer("reminders", true);
-        timer.schedule(task, Math.max(delaySeconds, SHORTEST_DELAY_SECONDS) * 1000);
+        timer.schedule(task, TimeUnit.SECONDS.toMillis(Math.max(delaySeconds, SHORTEST_DELAY_SECONDS)));
     }
 
     synchronized boolean isScheduled(String identifier) {
