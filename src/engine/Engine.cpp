@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <exception>
+
 namespace engine {
 
 Engine::Engine(Host& host, const Folders& folders)
@@ -9,7 +11,8 @@ Engine::~Engine() {
     director_.end();
     application_.reset();
     runtime_.shutDown();
-    store_.commitBeforeClosing();
+    // An exception may have come between two writes that belong together.
+    if (std::uncaught_exceptions() == 0) store_.commitBeforeClosing();
 }
 
 bool Engine::launch(std::unique_ptr<Application> application) {

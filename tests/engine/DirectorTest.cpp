@@ -100,6 +100,24 @@ TEST_F(DirectorTest, AFrameRunsPostedWorkInOrderBeforeItsTimers) {
     EXPECT_THAT(events, ElementsAre("one", "two", "timer"));
 }
 
+TEST_F(DirectorTest, WithoutAnimationOnlyPostedWorkRuns) {
+    drawsFrames = true;
+    addButton(scene(), {50, 50}, "button")->runAction(note("action"));
+    scheduler().schedule("timer", [this](float) { events.emplace_back("timer"); }, {.repeats = 0});
+    post([this] { events.emplace_back("posted"); });
+    const auto drawn = director().framesDrawn();
+
+    director().stopAnimation();
+    tap({50, 50});
+    EXPECT_THAT(events, ElementsAre("posted"));
+    EXPECT_EQ(director().framesDrawn(), drawn);
+
+    director().startAnimation();
+    frame();
+    EXPECT_THAT(events, ElementsAre("posted", "timer", "action"));
+    EXPECT_EQ(director().framesDrawn(), drawn + 1);
+}
+
 TEST_F(DirectorTest, ThePolicyDecidesWhichSideFillsTheFrame) {
     director().setDesignResolution({200, 200}, ResolutionPolicy::fixedWidth);
     EXPECT_EQ(director().visibleSize(), (Size{200, 300}));

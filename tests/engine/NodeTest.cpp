@@ -73,6 +73,18 @@ TEST_F(NodeTest, ACallBackMayRemoveItsOwnAncestor) {
     }
 }
 
+TEST_F(NodeTest, ATreeThatIsRemovedWhileItEntersDoesNotRunOn) {
+    struct Deserter : Node {
+        void onEnter() override { parent()->removeFromParent(); }
+    };
+    const auto root = std::make_shared<Node>();
+    add<Deserter>(*root, {});
+    add<Node>(*root, {})->runAction(note("sibling acts"));
+    scene().addChild(root);
+    frame();
+    EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(NodeTest, AMissingPictureGivesAnEmptyNodeAndOneLogLine) {
     allowsMissingPictures = true;
     auto sprite = add<Sprite>(scene(), {50, 50}, "nowhere.png");
@@ -150,6 +162,19 @@ TEST_F(ActionTest, RunsOnlyOnTheRunningScene) {
     scene().addChild(node);
     wait(0.2s);
     EXPECT_THAT(events, ElementsAre("done"));
+}
+
+TEST_F(ActionTest, ASequenceGoesNoFurtherThanTheStepThatStopsItOrRemovesItsNode) {
+    const auto node = add<Node>(scene(), {});
+    node->runAction(act::sequence({act::call([&] { node->stopAllActions(); }), note("after the stop")}));
+    frame();
+    node->runAction(act::sequence({act::removeSelf(), note("after the removal")}));
+    frame();
+    EXPECT_THAT(events, IsEmpty());
+
+    scene().addChild(node);
+    frame();
+    EXPECT_THAT(events, ElementsAre("after the removal"));
 }
 
 TEST_F(ActionTest, OneOfNoLengthAppliesBeforeTheNextDraw) {

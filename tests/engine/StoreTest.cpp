@@ -38,6 +38,58 @@ TEST_F(StoreTest, WhatAFrameFlushesIsCommittedTogetherAtItsEnd) {
     EXPECT_EQ(onDisk(), (Entries{{"a", "1"}, {"b", "2"}}));
 }
 
+TEST_F(StoreTest, NothingIsDrawnBeforeItIsOnTheDisk) {
+    struct Witness : Node {
+        std::function<void()> look;
+        void draw(Canvas&, const Transform&) override { look(); }
+    };
+    Entries seen;
+    const auto witness = std::make_shared<Witness>();
+    witness->look = [&] { seen = onDisk(); };
+    witness->runAction(act::call([] { save("answer", "given"); }));
+    director().runningScene()->addChild(witness);
+    engine().frame(0);
+    EXPECT_EQ(seen, (Entries{{"answer", "given"}}));
+}
+
+TEST_F(StoreTest, EachLifeCycleCallCommitsWithoutWaitingForAFrame) {
+    struct Saver : Application {
+        bool onLaunched() override {
+            save("state", "launched");
+            return true;
+        }
+        void onEnteredBackground() override { save("state", "away"); }
+        void onEnteringForeground() override { save("state", "back"); }
+    };
+    engine().launch(std::make_unique<Saver>());
+    EXPECT_EQ(onDisk()["state"], "launched");
+    engine().enterBackground();
+    EXPECT_EQ(onDisk()["state"], "away");
+    engine().enterForeground();
+    EXPECT_EQ(onDisk()["state"], "back");
+}
+
+TEST_F(StoreTest, AStepThatAnExceptionCutShortIsNotCommitted) {
+    save("whole", "1");
+    quit();
+    const auto play = [this] {
+        Engine failing(host, {assets, dataFolder.path()});
+        post([] {
+            save("half", "1");
+            throw std::runtime_error("between two writes");
+        });
+        failing.step(0);
+    };
+    EXPECT_THROW(play(), std::runtime_error);
+    EXPECT_EQ(onDisk(), (Entries{{"whole", "1"}}));
+}
+
+TEST_F(StoreTest, TheFolderIsKeptToOneCopyOfTheGameAtATime) {
+    EXPECT_THROW(FolderLock{dataFolder.path()}, std::runtime_error);
+    quit();
+    EXPECT_NO_THROW(FolderLock{dataFolder.path()});
+}
+
 TEST_F(StoreTest, TypedValuesSurviveARelaunch) {
     const std::string awkward("'); DROP TABLE entries; \0 \xFF", 27);
     store().setBool("bool", false);

@@ -73,6 +73,24 @@ TEST_F(TouchTest, AnInterruptedPressGivesNoClickAndLeavesNothingStuck) {
     }
 }
 
+TEST_F(TouchTest, ADisabledButtonShowsItsPictureOrTheNormalOneAndLetsTouchesPass) {
+    addButton(scene(), {50, 50}, "beneath");
+    for (const auto& [disabled, shown] : {std::pair{"blue.png", blue}, {"", green}}) {
+        add<Button>(scene(), {50, 50}, "green.png", "red.png", disabled)->setEnabled(false);
+        EXPECT_EQ(colorAt(50, 50), shown);
+        tap({50, 50});
+    }
+    EXPECT_THAT(events, ElementsAre("beneath", "beneath"));
+}
+
+TEST_F(TouchTest, AFingerLiftedDuringAPopThatCannotHappenLeavesNoButtonPressed) {
+    const auto button = addButton(scene(), {50, 50}, "button");
+    touch(TouchPhase::began, {50, 50});
+    director().popScene();
+    touch(TouchPhase::ended, {50, 50});
+    EXPECT_EQ(button->state(), Widget::State::normal);
+}
+
 TEST_F(TouchTest, LiftingAndCancellingAreDifferentEvents) {
     scene().addTouchListener({.began = [](const Touch&) { return true; },
                               .ended = [this](const Touch&) { events.emplace_back("ended"); },

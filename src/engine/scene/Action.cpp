@@ -51,11 +51,12 @@ Action fadeTo(float seconds, float target) {
 
 Action sequence(std::vector<Action> steps) {
     return [steps = std::move(steps), next = std::size_t{0}](Node& node, float dt) mutable {
+        const unsigned timesStopped = node.timesStopped();
         std::optional<float> left = dt;
-        while (next < steps.size()) {
-            left = steps[next](node, *left);
-            if (!left) break;
-            ++next;
+        while (left && next < steps.size()) {
+            const bool mayGoOn = node.isRunning() && node.timesStopped() == timesStopped;
+            left = mayGoOn ? steps[next](node, *left) : std::nullopt;
+            if (left) ++next;
         }
         return left;
     };

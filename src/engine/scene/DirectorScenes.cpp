@@ -35,8 +35,9 @@ void Director::changeScenes(float dt) {
 }
 
 void Director::begin(Request request) {
-    if (request.kind == Request::Kind::pop && scenes_.size() < 2) return;
+    // Even if nothing changes: a finger may have lifted unheard since the request.
     cancelTouches();
+    if (request.kind == Request::Kind::pop && scenes_.size() < 2) return;
     setTextFocus(nullptr);
     requestRedraw();
 

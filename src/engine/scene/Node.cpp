@@ -60,10 +60,11 @@ void Node::enter() {
     if (running_) return;
     running_ = true;
     askForFrames();
+    // A child that enters may take this node off the scene again.
     for (const auto& child : std::vector(children_)) {
-        if (child->parent_ == this) child->enter();
+        if (running_ && child->parent_ == this) child->enter();
     }
-    onEnter();
+    if (running_) onEnter();
 }
 
 void Node::exit() {

@@ -94,6 +94,8 @@ public:
     bool isRunning() const { return running_; }
     void runAction(Action action);
     void stopAllActions();
+    /// Counts the calls of `stopAllActions`, so that an action can tell that a call-back has stopped it.
+    unsigned timesStopped() const { return timesStopped_; }
     void schedule(const std::string& key, Scheduler::Callback callback, Timing timing = {});
     void unschedule(const std::string& key);
 
@@ -170,6 +172,7 @@ private:
     bool keysEnabled_ = false;
     bool getsFrames_ = false;
     std::vector<std::shared_ptr<RunningAction>> actions_;
+    unsigned timesStopped_ = 0;
     Scheduler timers_;
     std::vector<std::shared_ptr<TouchListener>> touchListeners_;
 };

@@ -17,6 +17,7 @@ void Node::runAction(Action action) {
 }
 
 void Node::stopAllActions() {
+    ++timesStopped_;
     for (const auto& running : actions_) running->stopped = true;
     actions_.clear();
 }
