@@ -3,7 +3,7 @@
 from typing import NamedTuple
 
 from .face import skin_line, skin_shadow
-from .pen import LINE_WIDTH, banks, fill, group, inside, line, path, polyline, stroke
+from .pen import LINE_WIDTH, WHITE, along, banks, dot, fill, group, inside, line, mix, path, polyline, stroke
 
 
 class Hand(NamedTuple):
@@ -11,37 +11,53 @@ class Hand(NamedTuple):
     fingers: tuple  # from the farthest to the nearest
     thumb: str
     creases: tuple = ()
+    curled: tuple = ()  # fingers folded towards the viewer, from the knuckle to the tip
+    grip: tuple = (0, -80)  # where it holds a thing
+    thing_lies: str = "behind"  # or "under the thumb", "on top"
 
 
-_BACK = "-22,6* -23,-14 -31,-48 -31,-80 0,-86 31,-74 30,-40 22,-12 22,6*"
+WRIST = 42  # its width
+_BACK = "-21,0* -21,-14 -30,-48 -32,-80 0,-88 32,-74 30,-40 21,-12 21,0*"
 
 # Spread, as in a wave
-OPEN = Hand(_BACK, ("26,-72 41,-102 50,-128", "10,-80 19,-120 23,-152", "-7,-82 -6,-126 -7,-162",
-                    "-24,-78 -31,-118 -37,-150"), "-18,-24 -47,-52 -68,-82",
-            ("-20,-62 -8,-44 -6,-20", "-14,-68 8,-62 24,-62"))
-# Lying on something or holding it from the front, fingers together
-REST = Hand(_BACK, ("25,-70 30,-102 27,-128", "9,-80 12,-118 7,-150", "-8,-82 -7,-124 -13,-158",
-                    "-24,-78 -27,-116 -35,-147"), "-18,-24 -42,-54 -52,-90")
-# Closed round a handle that runs across the hand at y -80
+OPEN = Hand(_BACK, ("25,-70 41,-100 53,-122", "10,-80 20,-118 25,-148", "-7,-82 -5,-124 -6,-158",
+                    "-24,-78 -31,-116 -35,-146"), "-16,-24 -46,-50 -68,-76",
+            ("-22,-60 -8,-44 -5,-18", "-12,-68 8,-60 26,-60"), grip=(0, -62), thing_lies="on top")
+# Lying on something or holding it from the front
+REST = Hand(_BACK, ("24,-70 35,-100 36,-126", "9,-80 13,-118 8,-148", "-7,-82 -5,-124 -10,-156",
+                    "-23,-78 -27,-116 -36,-144"), "-16,-24 -40,-54 -52,-88")
+# Closed round a handle that runs across it, seen from the back
 GRIP = Hand(_BACK,
-            ("27,-70 29,-88 26,-101", "10,-76 11,-96 8,-112", "-8,-78 -8,-100 -11,-117",
-             "-26,-76 -28,-98 -30,-113"), "-20,-26 -45,-56 -49,-88")
-# Holding something small between finger and thumb, at (-52, -128)
-PINCH = Hand("-22,6* -23,-14 -29,-48 -26,-80 2,-86 30,-72 30,-40 22,-12 22,6*",
-             ("24,-68 30,-100 20,-122", "10,-78 11,-116 -6,-136", "-5,-80 -10,-124 -30,-143",
-              "-19,-78 -29,-116 -52,-134"), "-16,-24 -45,-62 -56,-110")
+            ("25,-70 28,-88 25,-101", "9,-76 11,-96 8,-112", "-8,-78 -8,-100 -11,-117",
+             "-25,-76 -28,-98 -30,-113"), "-18,-26 -42,-54 -46,-84",
+            ("-17,-84 -15,-72 -12,-60", "1,-84 1,-72 1,-60"))
+# The same, seen from the side of the palm
+FIST = Hand(_BACK, (), "-14,-24 -42,-58 -43,-98", ("-16,-48 -6,-36 -4,-16",),
+            ("26,-86 24,-72 18,-60", "11,-98 9,-78 3,-60", "-6,-105 -7,-84 -12,-64",
+             "-24,-108 -25,-92 -27,-76"), (0, -82), "under the thumb")
+# Holding a card or a page by its edge
+HOLD = Hand(_BACK, ("24,-68 38,-96 42,-122", "10,-78 18,-114 16,-142", "-5,-82 -4,-120 -12,-148",
+                    "-22,-80 -28,-116 -40,-140"), "-14,-22 -39,-58 -18,-104",
+            ("-8,-56 0,-38 -2,-16", "2,-66 14,-60 27,-60"), grip=(-18, -100), thing_lies="under the thumb")
+# Holding something small between finger and thumb
+PINCH = Hand("-21,0* -22,-16 -28,-48 -22,-84 6,-92 27,-72 26,-36 21,-12 21,0*",
+             ("17,-72 12,-106 -10,-124", "8,-80 -8,-118 -38,-132", "-2,-82 -26,-117 -60,-124",
+              "-12,-78 -42,-108 -73,-106"), "-10,-24 -46,-52 -70,-86", ("-20,-64 -4,-48 2,-24",),
+             grip=(-77, -97))
 # Seen from the side with the palm to the left: turn it level to carry something
-CUP = Hand("-22,6* -22,-16 -24,-50 -14,-84 8,-88 22,-60 22,-14 22,6*",
+CUP = Hand("-21,0* -22,-16 -24,-50 -14,-84 8,-88 22,-60 22,-14 21,0*",
            ("-8,-76 -16,-112 -36,-134", "0,-78 -5,-120 -27,-150", "9,-76 7,-120 -13,-156"),
-           "-8,-22 -32,-52 -46,-86")
-# The forefinger raised
-POINT = GRIP._replace(fingers=("27,-68 28,-84 25,-94", "10,-74 11,-90 8,-102", "-7,-76 -7,-94 -9,-106",
-                               "-25,-76 -28,-120 -30,-160"), thumb="-20,-26 -42,-56 -34,-88")
+           "-8,-22 -32,-52 -46,-86", grip=(-24, -90))
+# Held out palm upwards, and so foreshortened
+OFFER = Hand("-21,0* -25,-10 -36,-36 -35,-66 0,-76 35,-62 33,-32 23,-8 21,0*",
+             ("27,-58 41,-82 42,-104", "10,-66 19,-98 16,-122", "-8,-68 -5,-102 -9,-128",
+              "-26,-64 -30,-96 -35,-118"), "-18,-20 -48,-38 -68,-62",
+             ("-26,-50 -10,-36 -5,-12", "-14,-58 8,-50 28,-50"), grip=(0, -56), thing_lies="on top")
 
 
 def _digit(curve, root, tip):
     """A finger's outline, and the lines along its free length."""
-    left, right = banks(curve, (root, (root + tip) / 2 + 0.6, tip))
+    left, right = banks(curve, (root, (root + tip) / 2 + 0.8, tip))
     end, free = right[-1], len(left) // 4
     round_tip = f"A{tip / 2},{tip / 2} 0 0 1 {end.real:.1f},{end.imag:.1f}L"
 
@@ -51,16 +67,27 @@ def _digit(curve, root, tip):
     return edge(0) + "Z", edge(free)
 
 
-def draw(hand, skin):
-    ink = skin_line(skin)
-    digits = [_digit(finger, 19, 14) for finger in hand.fingers] + [_digit(hand.thumb, 28, 16)]
-    palm = path(hand.palm)
-    shapes = (palm, *(outline for outline, _ in digits))
-    return [
-        line(hand.palm, ink, 2 * LINE_WIDTH - 1, dash="1000"),
-        [line(outline, ink, 2 * LINE_WIDTH - 1) for outline, _ in digits],
-        [fill(shape, skin_shadow(skin)) for shape in shapes],
-        inside(shapes, group([fill(shape, skin) for shape in shapes], at=(-5, 0))),
-        [line(edge, ink, 1.5, 0.8) for _, edge in digits[:-1]],
-        [stroke(crease, ink, 1.8, 0.5) for crease in hand.creases],
-    ]
+def draw(hand, skin, thing="", size=1):
+    """A hand, and the `thing` in its grip. Its lines stay fine however large its `size`."""
+    ink, shadow, weight = skin_line(skin), skin_shadow(skin), LINE_WIDTH * 0.8 / size ** 0.6
+    fingers = [_digit(finger, 19, 13.5) for finger in hand.fingers]
+    thumb, thumb_edge = _digit(hand.thumb, 30, 16)
+    shapes = (path(hand.palm), thumb, *(outline for outline, _ in fingers))
+
+    def painted(some):
+        return [[fill(shape, shadow) for shape in some],
+                inside(some, group([fill(shape, skin) for shape in some], at=(-4, 1)))]
+
+    whole = [line(hand.palm, ink, 2 * weight, dash="1000"),
+             [line(shape, ink, 2 * weight) for shape in shapes[1:]], painted(shapes),
+             [line(edge, ink, weight * 0.7, 0.8) for _, edge in fingers],
+             [stroke(crease, ink, weight * 0.8, 0.5) for crease in hand.creases], dot(0, 0, 19, skin)]
+    thing = thing and group(thing, at=hand.grip)
+    if hand.thing_lies == "under the thumb":
+        nail = polyline(along(hand.thumb)[-3:-1])
+        whole += [thing, [[line(finger, ink, 16.5 + 2 * weight), line(finger, shadow, 16.5),
+                           group(line(finger, skin, 12.5), at=(-2, 0))] for finger in hand.curled],
+                  line(thumb_edge, ink, 1.8 * weight), fill(thumb, skin),
+                  line(nail, shadow, 11), line(nail, mix(skin, WHITE, 0.4), 9)]
+    return group(hand.thing_lies == "behind" and thing, whole, hand.thing_lies == "on top" and thing,
+                 scale=size)

@@ -14,5 +14,5 @@ CARD_CORNER = 20
 ALBUM_TILE = (136, 148)
 ALBUM_TILE_SIDE = 122
 
-# Portraits and gifts. Screens crop them, so heads and gifts keep within x 130..770 and y 380..1050.
+# Portraits and gifts. Screens crop them, so faces and gifts keep within x 130..770 and y 300..1050.
 FULL_SCREEN = (900, 1792)

@@ -3,14 +3,16 @@
 from dataclasses import replace
 
 from .. import hands
-from ..face import SQUARE, Face, Mood
-from ..figure import GIANT, Arm, Look, Outfit, buttons, figure, open_front, shirt_collar, staged
+from ..camera import blurred, canted, distant, lit_by, staged
+from ..face import BROAD_NOSE, SQUARE, Face, Mood
+from ..figure import GIANT, Look, Outfit, buttons, figure, open_front, shirt_collar
 from ..hair import Hair, mass
-from ..pen import (WHITE, both_sides, box, cel, cord, fade, fill, flat, glow, group, inked, line, oval,
-                   points, rect, ribbon, star, stretched, stroke, symmetric)
+from ..limbs import Arm, players_arm
+from ..pen import (WHITE, banks, both_sides, box, cel, dot, fade, fill, flat, glow, group, inked, line, oval,
+                   polyline, rect, ribbon, star, stretched, stroke, symmetric)
 from ..props import GOLD
-from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, WIDTH, backdrop, band, land, motes, orb, tiling, town,
-                       vignette)
+from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, WIDTH, backdrop, band, land, motes, orb, scatter,
+                       tiling, town, vignette)
 
 COLOUR, DEEP = "#f07850", "#34181c"
 WALL_CENTRE = 1090
@@ -27,15 +29,21 @@ OUTFIT = Outfit(
           both_sides(flat(box(60, 310, 110, 104, 8), RESCUE, flat(box(58, 308, 114, 34), "#e06420"))),
           flat(box(-186, 700, 372, 56, 6), "#283454"), flat(box(-36, 694, 72, 68, 8), SILVER)])
 SCAR = stroke("66,-52 61,-30 59,-14", "#f8dcc8", 7)
-LOOK = Look(GIANT, Face(SQUARE, "#dca478", "#5a3c2c", 12.5, 1, brow=13, scar=SCAR), HAIR, OUTFIT)
-MOOD = Mood(mouth="grin", brows=-2)
+LOOK = Look(GIANT, Face(SQUARE, "#dca478", "#5a3c2c", 14.5, -1, 0.9, nose=BROAD_NOSE, brow=13, scar=SCAR),
+            HAIR, OUTFIT)
+MOOD = Mood(mouth="beam", brows=-4, cheer=0.3, blush=0.3)
 
 
-def knitted(curve, width):
-    stitches = [line([(x + shift * width, y + shift * 8) for x, y, _ in points(curve)], "#f4747c", width / 12,
-                     dash="9 7")
-                for shift in (-0.3, -0.1, 0.1, 0.3)]
-    return cel(ribbon(curve, width, width), WOOL, stitches, depth=12)
+def knitted(curve, *widths):
+    """A length of scarf, its stitches growing with its width."""
+    stitches = []
+    for left, right in list(zip(*banks(curve, widths)))[:-1]:
+        across = (right - left) / 6
+        for column in range(6):
+            middle = left + across * (column + 0.5)
+            vee = (middle - across * 0.36, middle - across * 0.5j, middle + across * 0.36)
+            stitches.append(line(polyline(vee), "#f4747c", abs(across) * 0.2))
+    return cel(ribbon(curve, *widths), WOOL, stitches, depth=12)
 
 
 def bollard(x, y, colour):
@@ -71,37 +79,40 @@ def portrait():
     helmet = [cel("-110,30* -84,-70 0,-104 84,-70 110,30*", WHITE, rect(-120, -6, 240, 16, ENGINE), depth=16),
               cel(box(-130, 24, 260, 24, 12), WHITE, depth=4), flat(star(0, -48, 24), GOLD)]
     go = figure(LOOK, MOOD, turn=0.2, tilt=-2,
-                left=Arm((-340, 250), (-250, 30), hands.CUP, bend=32, flip=True),
-                right=Arm((300, 590), (200, 720), hands.REST, bend=40, flip=True),
-                held=group(helmet, at=(170, 640), angle=8))
+                left=Arm((-350, 290), (-250, 60), hands.CUP, bend=20, flip=True),
+                right=Arm((296, 570), (200, 720), hands.REST, bend=40, flip=True),
+                lap=group(helmet, at=(150, 640), angle=8))
     return [setting(), staged(go, at=(480, 590), scale=1.04, rim="#ffc0a8"), vignette(DEEP, 0.45)]
 
 
 def gift():
-    """In the first snow, holding out the long red scarf."""
+    """First snow, and he stoops to wind the scarf round you: it is long enough for two."""
     coat = Outfit("#f0e4d0", "#3a3c50", sleeve="#4c6090", sleeve_ease=18, neckline="0,150* 50,150* 0,160*",
-                  over=[cel("-62,140* 0,160 62,140* 70,200* 0,220 -70,200*", "#f0e4d0"),
-                        stretched(1.15, open_front("#3c4c74", buttons(70, (460, 580, 700), "#c8a070", 11),
-                                                   gap=40, hem=1100))])
-    scarf = [knitted("-190,330 -150,600 -170,940", 104), knitted("190,330 146,560 160,820", 104),
-             [cord([(x + i * 17, y), (x + i * 18, y + 54)], WOOL, 8) for x, y in ((-214, 938), (118, 818))
-              for i in range(6)],
-             cel(ribbon("-260,320 -130,356 0,376 130,356 260,320", 104, 124, 104), WOOL,
-                 [line([(-270, y), (0, y + 56), (270, y)], "#f4747c", 9, dash="9 7")
-                  for y in (286, 310, 334, 358)])]
-    go = figure(replace(LOOK, outfit=coat), Mood(mouth="smile", brows=9, gaze=(4, 0), blush=0.85), turn=-0.45,
-                tilt=-7,
-                left=Arm((-310, 600), (-244, 450), hands.GRIP, bend=2),
-                right=Arm((310, 600), (244, 450), hands.GRIP, bend=-2, flip=True),
-                held=scarf)
-    street_lamp = [rect(122, 330, 16, 1100, "#242844"), orb(130, 290, 40, "#fffbe6", "#ffc878"),
-                   fill("70,256* 130,206* 190,256*", WHITE)]
+                  over=stretched(1.15, open_front("#3c4c74", buttons(70, (460, 580, 700), "#c8a070", 11),
+                                                  gap=40, hem=1100)))
+    scarf = [knitted("60,200 104,400 110,660", 90, 96),
+             knitted("-50,200 -140,320 -200,470 -130,640 40,800 130,1100", 80, 110, 190, 330),
+             cel("-70,126* 0,162 70,126* 108,160 96,220 0,256 -96,220 -108,160", WOOL,
+                 [line([(-120, y), (0, y + 50), (120, y)], "#f4747c", 7, dash="7 6")
+                  for y in (128, 148, 168, 188)],
+                 depth=14)]
+    go = figure(replace(LOOK, outfit=coat), Mood(mouth="broad", brows=9, cheer=0.6, gaze=(2, 2), blush=0.9),
+                turn=-0.35, tilt=-8, slope=5, stoop=8,
+                left=Arm((-210, 590), (-90, 830), None, away=True),
+                right=Arm((200, 590), (-20, 480), hands.REST, bend=4, flip=True), lap=scarf)
+    street = [backdrop("#242c68", "#5c68b0", "#d8b8d0", until=1050),
+              land("0,900* 400,820 900,700*", "#7c84bc"),
+              town(40, (0, 860, 900, 1100), 0.9, "#8c90c8", 0.65, lit=True),
+              land("0,1160* 450,1130 900,1170*", fade("#eef0ff", "#a8b0e0")),
+              rect(262, 400, 14, 800, "#242844"), orb(269, 370, 34, "#fffbe6", "#ffc878"),
+              fill("216,340* 269,296* 322,340*", WHITE),
+              group(bollard(0, 0, "#f0b44c"), at=(150, 1080), scale=0.5),
+              motes(110, EVERYWHERE, WHITE, 11)]
     return [
-        backdrop("#242c68", "#5c68b0", "#d8b8d0", until=1050), land("0,900* 400,820 900,700*", "#7c84bc"),
-        town(50, (0, 900, 900, 1300), 1, "#8c90c8", 0.65, lit=True),
-        land("0,1380* 450,1350 900,1390*", fade("#eef0ff", "#a8b0e0")),
-        motes(110, EVERYWHERE, WHITE, 13), street_lamp, bollard(60, 1450, "#f0b44c"),
-        bollard(850, 1470, "#58b8c8"),
-        staged(go, at=(460, 570), scale=1.12, lean=-2, tint="#f8f2fc", rim="#ffe4b0"),
-        motes(40, (0, 1000, 900, 1792), WHITE, 18),
+        distant(3, canted(-7, street)),
+        staged(go, at=(540, 460), scale=1.3, lean=-7, tint="#f8f2fc", rim="#ffe4b0", backlight=0.6),
+        players_arm(Arm((-140, 1700), (210, 1310), hands.REST, bend=6, flip=True, near=1.5)),
+        blurred(5, [dot(x, y, 7 + k * 11, WHITE, 0.8) for x, y, k in scatter(46, EVERYWHERE)
+                 if abs(x - 500) > 190 or y > 720]),
+        lit_by(160, 320, 640, "#ffd090", 0.6), vignette("#242c68", 0.4),
     ]

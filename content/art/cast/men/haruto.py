@@ -1,9 +1,13 @@
 """Haruto Yuasa, the bathhouse keeper."""
 
+from dataclasses import replace
+
 from .. import hands
+from ..camera import canted, staged
 from ..face import ANGULAR, WARM, Face, Mood
-from ..figure import MAN, Arm, Look, Outfit, figure, on_hip, open_front, staged
+from ..figure import MAN, Look, Outfit, figure, on_hip, open_front
 from ..hair import CLOSE_CAP, NAPE, Hair, locks, mass, paired
+from ..limbs import Arm, Leg, players_arm
 from ..pen import (WHITE, box, cel, cord, dot, fade, flat, glow, group, inside, lettering, line, oval, path,
                    rect, ribbon, stroke, symmetric)
 from ..scenery import (HEIGHT, LAMPLIGHT, WIDTH, backdrop, firework, lanterns, ledge, sea, stars, steam,
@@ -32,8 +36,8 @@ OUTFIT = Outfit(
     neckline="0,160* 56,160* 44,230 0,262",
     over=[open_front(FESTIVAL_BLUE, WAVES, line("70,160 78,300 66,480 66,860", "#1c2850", 34), gap=50),
           cel(box(-166, 650, 332, 44, 8), "#f0c04c"), TOWEL])
-LOOK = Look(MAN, Face(ANGULAR, WARM, "#c88830", 12.5, 7, brow=6), HAIR, OUTFIT)
-MOOD = Mood(mouth="sly", lids=0.25, brows=1, blush=0.2)
+LOOK = Look(MAN, Face(ANGULAR, WARM, "#c88830", 12.5, 8, 1.06, brow=6), HAIR, OUTFIT)
+MOOD = Mood(mouth="sly", lids=0.1, brows=0, quirk=8, cheer=0.7, blush=0.25)
 
 
 def milk():
@@ -68,28 +72,34 @@ def setting():
 
 def portrait():
     haruto = figure(LOOK, MOOD, turn=0.35, tilt=-6, left=on_hip(MAN, -1),
-                    right=Arm((270, 560), (270, 350), hands.GRIP, bend=-34),
-                    held=group(milk(), at=(216, 220), angle=-4, scale=1.1))
-    return [setting(), staged(haruto, at=(430, 620), scale=1.06, lean=2, rim=LAMPLIGHT), vignette(DEEP, 0.45)]
+                    right=Arm((270, 560), (226, 370), hands.GRIP, bend=-40, flip=True,
+                              holds=group(milk(), at=(-8, -34), angle=12)))
+    return [setting(), staged(haruto, at=(410, 620), scale=1.06, lean=2, rim=LAMPLIGHT), vignette(DEEP, 0.45)]
 
 
 def gift():
-    """On the roof by the smoking chimney, with locker key No. 1."""
-    haruto = figure(LOOK, Mood(mouth="smile", brows=7, gaze=(4, 0), blush=0.65), turn=-0.55, tilt=7,
-                    left=Arm((-250, 570), (-250, 400), hands.PINCH, bend=2, flip=True),
-                    held=group(locker_key(), at=(-196, 176), angle=-8, scale=1.05))
-    chimney = [[glow(110 + i * 62, 250 - i * 36, 80 + i * 16, "#e4d8f4", 0.6) for i in range(7)],
-               inside(path("64,290* 146,290* 166,1400* 44,1400*"),
-                      tiling((40, 290, 170, 1400), (44, 24), ("#8a4c50", "#7a4450"), "#4a2c44", 0.5)),
-               rect(54, 274, 102, 26, "#4a2c44")]
-    return [
-        backdrop("#101448", "#38308c", "#d8688c", until=1100), stars(100, (0, 0, 900, 800)),
-        firework(720, 250, 210, "#ffc45c"),
-        firework(300, 520, 100, "#ff8cb8", 18), sea(1060, "#a8588c", "#2c2460", glitter=LAMPLIGHT),
-        town(36, (0, 1180, 900, 1420), 0.9, "#30245c", 0.8, lit=True), chimney,
-        lanterns((-20, 1180), (920, 1120), 90, 9, 0.55),
-        tiling((0, 1440, WIDTH, HEIGHT), (90, 74), ("#404878", "#384068"), "#20244a", 0.5),
-        ledge(1416, "#545c90", 36),
-        staged(haruto, at=(520, 620), scale=1.28, lean=-4, tint="#fff0ec", rim="#ffc890"),
-        twinkles(4, (130, 700, 220, 1000), LAMPLIGHT), vignette(DEEP, 0.5),
-    ]
+    """On the ridge of the roof, under the smoking chimney, he swings locker key No. 1 over to you."""
+    coat_tails = group(cel("48,704* 156,710* 186,860* 84,890*", FESTIVAL_BLUE, WAVES,
+                           line("60,680 96,890", "#1c2850", 30), depth=14), flip=True)
+    haruto = figure(replace(LOOK, outfit=replace(OUTFIT, legs="#3c4474", shoes="#c8945c")),
+                    Mood(mouth="smile", brows=7, cheer=0.5, gaze=(-2, 0), blush=0.7), turn=0.55, tilt=9,
+                    twist=0.2, left=Arm((-230, 560), (-240, 830), hands.CUP, bend=50),
+                    right=Arm((290, 370), (360, 230), hands.PINCH, bend=14, flip=True, near=1.2,
+                              holds=group(locker_key(), at=(0, 150), angle=-3, scale=1.1)),
+                    legs=[Leg(60, (330, 880), (380, 1310), 1, 10), Leg(-60, (120, 980), (130, 1420), 1, 20)],
+                    lap=coat_tails)
+    chimney = [[glow(640 + i * 40 - i * i * 9, 260 - i * 36, 70 + i * 16, "#e4d8f4", 0.6) for i in range(8)],
+               inside(path("610,300* 680,300* 700,1200* 590,1200*"),
+                      tiling((580, 300, 710, 1200), (44, 24), ("#8a4c50", "#7a4450"), "#4a2c44", 0.5)),
+               rect(600, 284, 90, 24, "#4a2c44")]
+    festival = [backdrop("#101448", "#38308c", "#d8688c", until=860), stars(100, (0, 0, 900, 600)),
+                firework(250, 340, 170, "#ffc45c"), firework(520, 470, 80, "#ff8cb8", 18),
+                sea(820, "#a8588c", "#2c2460", glitter=LAMPLIGHT),
+                town(36, (0, 930, 900, 1060), 0.7, "#30245c", 0.8, lit=True), group(chimney, at=(30, 60)),
+                lanterns((-20, 880), (920, 900), 60, 14, 0.36),
+                tiling((0, 1070, WIDTH, HEIGHT), (80, 66), ("#404878", "#384068"), "#20244a", 0.5),
+                ledge(1040, "#646ca4", 40)]
+    return [canted(4, festival),
+            staged(haruto, at=(320, 500), scale=0.7, lean=2, tint="#fff0ec", rim="#ffc890", backlight=0.6),
+            players_arm(Arm((1040, 1440), (740, 1080), hands.OFFER, bend=-6, flip=True, near=1.4)),
+            twinkles(4, (740, 620, 800, 900), LAMPLIGHT), vignette(DEEP, 0.5)]

@@ -3,14 +3,16 @@
 from dataclasses import replace
 
 from .. import hands
-from ..face import ANGULAR, Face, Mood
-from ..figure import MAN, Arm, Look, Outfit, buttons, figure, shirt_collar, staged
+from ..camera import lit_by, staged
+from ..face import ANGULAR, BROAD_NOSE, Face, Mood
+from ..figure import MAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
+from ..limbs import Arm, Leg, players_arm
 from ..pen import (WHITE, both_sides, box, cel, cord, fade, fill, flat, glow, group, lettering, line, oval,
                    polar, rect, ribbon, shaded, star, stroke, symmetric)
 from ..props import GOLD, PAPER, mandarin
-from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, backdrop, cloud, foliage, grass, land, motes, orb, rays,
-                       sea, tiling, vignette)
+from ..scenery import (HEIGHT, WIDTH, backdrop, cloud, foliage, grass, land, motes, orb, rays, sea, tiling,
+                       vignette)
 
 COLOUR, DEEP = "#94c45c", "#1e3020"
 WALL_CENTRE = 900
@@ -40,8 +42,9 @@ OUTFIT = Outfit(
           both_sides(buttons(92, [400], GOLD, 11))])
 BEARD = fill(symmetric("0,108 24,112 54,100 78,70* 66,104 26,134 0,140"),
              fade((CHESTNUT, 0), (CHESTNUT, 0.75)))
-LOOK = Look(MAN, Face(ANGULAR, "#edbf98", "#7a7a30", 14, -2, brow=8, stubble=0.12, marks=BEARD), HAIR, OUTFIT)
-MOOD = Mood(mouth="smile", lids=0.15, brows=2)
+LOOK = Look(MAN, Face(ANGULAR, "#edbf98", "#7a7a30", 14, -5, nose=BROAD_NOSE, brow=8, stubble=0.12,
+                      marks=BEARD), HAIR, OUTFIT)
+MOOD = Mood(mouth="broad", lids=0.2, brows=5, cheer=0.8, blush=0.25)
 
 
 def citrus_tree(x, y, radius, fruit=11):
@@ -83,38 +86,46 @@ def portrait():
               for x in range(first, -first + 1, 74)],
              [cel(box(-200, y, 400, 62, 5), "#d8a464", depth=6) for y in (490, 556, 622)],
              both_sides(cel(box(166, 486, 38, 202, 4), "#c08c50", depth=5))]
-    itsuki = figure(LOOK, MOOD, turn=0.25, tilt=4, left=Arm((-296, 520), (-232, 610), hands.GRIP, bend=-34),
-                    right=Arm((296, 520), (232, 610), hands.GRIP, bend=34, flip=True), held=crate)
+    itsuki = figure(LOOK, MOOD, turn=0.25, tilt=7, left=Arm((-262, 500), (-226, 620), hands.GRIP, bend=-48),
+                    right=Arm((262, 500), (226, 620), hands.GRIP, bend=48, flip=True), held=crate)
     return [setting(), staged(itsuki, at=(450, 630), scale=1.04, rim="#fffbd8", rim_from=(1, -1)),
             bee(150, 740), bee(760, 800),
             vignette(DEEP, 0.35)]
 
 
 def gift():
-    """A picnic under the grafted tree, with the first jar of honey."""
+    """On the blanket under the grafted tree and its one fruit, as you hold the first honey to the sun."""
     itsuki = figure(replace(LOOK, hair=replace(HAIR, worn="", worn_behind="")),
-                    Mood("laughing", "talk", brows=5, blush=0.45),
-                    turn=0.55, tilt=8, right=Arm((250, 590), (270, 400), hands.GRIP, bend=-24),
-                    held=group(honey(), at=(222, 226), scale=1.1))
-    gingham = [[rect(at, 1380, 50, 420, "#e8604c", 0.4), rect(0, 1420 + at, WIDTH, 44, "#e8604c", 0.4)]
-               for at in range(0, 900, 100)]
-    basket = [[mandarin(x, y, 48) for x, y in ((600, 1480), (760, 1480), (680, 1450))],
-              cel("520,1490* 840,1490* 800,1660* 560,1660*", "#c8904c",
-                  [line([(500, y), (860, y)], "#98642c", 9, dash="26 14") for y in range(1510, 1660, 24)],
-                  depth=20)]
+                    Mood(mouth="broad", lids=0.2, brows=6, cheer=0.8, gaze=(-2, 0), blush=0.6), turn=0.6,
+                    tilt=10, twist=0.3, slope=-3, left=Arm((-220, 560), (-230, 830), hands.CUP, bend=54),
+                    right=Arm((250, 490), (450, 520), hands.REST, bend=44),
+                    legs=[Leg(60, (330, 570), (470, 900), 1, 0), Leg(-60, (250, 940), (660, 1010), 1, -50)])
+    gingham = [[fill([(450 + x * 0.5, 900, True), (478 + x * 0.5, 900, True), (530 + x * 1.5, 1800, True),
+                      (450 + x * 1.5, 1800, True)], "#e8604c", 0.4) for x in range(-1100, 1100, 110)],
+               [rect(0, 900 + row * row * 5 + row * 26, WIDTH, 13 + row * 5, "#e8604c", 0.4)
+                for row in range(12)]]
+    bough = [cord("170,360 380,230 720,150", "#8a6040", 40),
+             cel(ribbon("170,1000 190,560 130,100", 220, 140, 120), "#8a6040", depth=30),
+             [cord([(x, 226 - (x - 330) / 3), (x + 16, 272 - (x - 330) / 3)], "#fbf0d8", 10)
+              for x in (330, 346, 362)],
+             [foliage(x, y, radius, LEAVES, 1.1)
+              for x, y, radius in ((820, 90, 200), (480, 10, 210), (90, 80, 240))],
+             line("500,200 506,270", "#4c7a3a", 6), glow(506, 300, 110, "#fff0a0"), mandarin(506, 300, 36)]
     return [
-        backdrop("#f8c888", "#fff0bc", until=860), orb(770, 720, 56, WHITE, "#ffd070"),
-        sea(860, "#fce0a0", "#8fc4c0", sun_at=770),
-        land("0,1060* 500,1130 900,1080*", fade("#c4d46c", "#5c9c50")),
-        grass(110, (0, 1170, 900, 1460), ("#7cb050", "#dce484")),
-        # The tree, bound where it was grafted
-        cel(ribbon("70,1400 110,800 80,200", 210, 130, 120), "#8a6040", depth=30),
-        cord("110,500 300,300 560,200", "#8a6040", 44),
-        [cord([(36, y), (176, y - 12)], "#fbf0d8", 12) for y in (640, 660, 680)],
-        [citrus_tree(*crown) for crown in ((820, 170, 220), (480, 70, 250), (100, 150, 270))],
-        staged(itsuki, at=(370, 610), scale=1.2, lean=-2, tint="#fff6e4", rim="#fff0b0", rim_from=(1, -1)),
-        cel("-20,1500* 300,1430 920,1470* 920,1820* -20,1820*", "#fff6e8", gingham), basket, bee(770, 800),
-        bee(620, 690),
-        group(cel(oval(0, 0, 150, 44), WHITE), mandarin(-44, -26, 44), mandarin(44, -20, 40), at=(230, 1640)),
-        motes(26, EVERYWHERE, "#fff6c8"),
+        backdrop("#f8c888", "#fff0bc", until=640), orb(660, 520, 56, WHITE, "#ffd070"),
+        rays(660, 540, range(10, 360, 40), "#fffbe0", 0.6, 420),
+        sea(640, "#fce0a0", "#8fc4c0", "#8fc4c0", sun_at=740),
+        land("0,740* 500,810 900,780*", fade("#c4d46c", "#5c9c50")),
+        grass(110, (0, 840, 900, 1000), ("#7cb050", "#dce484"), 60), bough,
+        cel("-20,990* 300,930 920,960* 920,1820* -20,1820*", "#fff6e8", gingham),
+        glow(400, 1070, 380, "#7a3c3c", 0.6, squash=0.2),
+        staged(itsuki, at=(290, 490), scale=0.66, lean=-6, tint="#fff6e4", rim="#fff0b0", rim_from=(1, -1),
+               backlight=0.6),
+        players_arm(Arm((1120, 1080), (740, 780), hands.HOLD, bend=22, flip=True, near=1.5,
+                        holds=group(honey(), at=(-16, -62), scale=0.96, angle=-6))),
+        group(cel(oval(0, 0, 150, 44), WHITE), mandarin(-44, -26, 44), mandarin(44, -20, 40), at=(300, 1290),
+              scale=1.3),
+        bee(720, 340), bee(480, 470), lit_by(740, 560, 640, "#ffe0a0", 0.5),
+        motes(20, (400, 200, 900, 1792), "#fff6c8"),
+        vignette("#7a4a30", 0.35),
     ]

@@ -3,11 +3,13 @@
 from dataclasses import replace
 
 from .. import hands
+from ..camera import canted, lit_by, staged
 from ..face import ANGULAR, TAN, Face, Mood
-from ..figure import MAN, Arm, Look, Outfit, buttons, figure, shirt_collar, staged
+from ..figure import MAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, locks, mass, paired
+from ..limbs import Arm, players_arm
 from ..pen import WHITE, both_sides, box, cel, cord, fill, flat, glow, group, line, oval, polar, rect, star
-from ..props import GOLD, PAPER
+from ..props import GOLD
 from ..scenery import (HEIGHT, LAMPLIGHT, WIDTH, backdrop, cloud, counter, garland, gulls, land, orb, railing,
                        sea, tiling, town, twinkles, vignette, window)
 
@@ -32,7 +34,7 @@ OUTFIT = Outfit(
           [[rect(-166, y, 332, 24, "#2c3040"), flat(box(-26, y - 7, 52, 38, 6), "#4a5064")]
            for y in (480, 600)]])
 LOOK = Look(MAN, Face(ANGULAR, TAN, "#2c94c8", 15, 0, brow=7.5), HAIR, OUTFIT)
-MOOD = Mood(mouth="grin", brows=2)
+MOOD = Mood(mouth="beam", brows=3, cheer=0.6)
 
 
 def rope(outline, width, twist=ROPE):
@@ -45,10 +47,11 @@ def life_ring(x, y):
 
 
 def bracelet():
-    knot = [cord(oval(x, 52, 17, 13), colour, 9) for x, colour in ((-12, "#3c8cd8"), (12, WHITE))]
-    return [glow(0, 0, 150, "#fff6d0"), rope(oval(0, -4, 58, 54), 20, "#2c5cb8"),
-            cord("-4,60 -16,100", WHITE, 7),
-            cord("6,60 22,94", "#3c8cd8", 7), knot]
+    """As it lies round a wrist."""
+    return [glow(0, 0, 130, "#fff6d0", 0.6),
+            [rope([(-36, y), (0, y + 9), (36, y)], 13, "#2c5cb8") for y in (-18, -3, 12)],
+            cord("-2,10 -10,34 -22,50", WHITE, 6), cord("4,10 14,30 14,52", WHITE, 6),
+            flat(oval(0, 6, 12), GOLD)]
 
 
 def wheel():
@@ -77,37 +80,36 @@ def setting():
 
 
 def portrait():
-    coil = [rope(oval(-176 + i * 11, 410, 74 + i * 5, 196 - i * 5), 17, "#b8945c") for i in range(4)]
-    minato = figure(LOOK, MOOD, turn=0.35, tilt=5, left=Arm((-290, 560), (-176, 440), hands.GRIP, bend=4),
-                    right=Arm((306, 520), (290, 270), hands.OPEN, bend=6), held=coil)
+    coil = [rope(oval(-150 + i * 11, 410, 74 + i * 5, 196 - i * 5), 17, "#b8945c") for i in range(4)]
+    minato = figure(LOOK, MOOD, turn=0.35, tilt=5, left=Arm((-230, 580), (-110, 490), hands.GRIP, bend=-6),
+                    right=Arm((250, 530), (296, 280), hands.OPEN, bend=-2), lap=coil)
     return [setting(), staged(minato, at=(420, 600), scale=1.04, lean=-2), vignette(DEEP, 0.35)]
 
 
 def gift():
-    """In the wheelhouse on his first crossing, with a rope bracelet."""
+    """His first crossing, seen through the wheel: your hand is on it too, and wears his bracelet."""
     skippers_cap = [cel("-110,-108* -146,-166 -80,-204 80,-204 146,-166 110,-108*", WHITE),
                     flat("-114,-90* -114,-122* 0,-140 114,-122* 114,-90* 60,-80 0,-78 -60,-80", NAVY),
                     line("-110,-104 0,-120 110,-104", GOLD, 6), flat(star(0, -166, 20), GOLD)]
     uniform = Outfit(WHITE, NAVY, sleeve_length=0.62, neckline="0,160* 54,160* 0,250*",
                      over=[shirt_collar(WHITE, MAN),
-                           both_sides(cord("104,196 180,228", NAVY, 18), line("150,208 146,222", GOLD, 7),
-                                      flat(box(56, 340, 90, 84, 8), WHITE)),
+                           both_sides(cord("104,202 170,234", NAVY, 18), line("146,214 140,228", GOLD, 7),
+                                      flat(box(56, 340, 84, 84, 8), WHITE)),
                            buttons(0, range(290, 800, 90), GOLD)])
     minato = figure(replace(LOOK, hair=replace(HAIR, worn=group(skippers_cap, angle=-5)), outfit=uniform),
-                    Mood(mouth="laugh", lids=0.15, brows=5, gaze=(4, 0), blush=0.55), turn=-0.6, tilt=-6,
-                    left=Arm((-270, 540), (-290, 370), hands.PINCH, bend=2, flip=True),
-                    right=Arm((230, 600), (130, 640), hands.GRIP, bend=-20, flip=True),
-                    held=[group(bracelet(), at=(-212, 164), scale=1.15), group(wheel(), at=(-20, 960))])
-    view = [backdrop("#5a9ce0", "#ffd8b0", "#fff0b8", until=900), cloud(700, 480, 1.3, "#fff4e0", "#f4b8a4"),
-            orb(130, 640, 54, WHITE, "#ffd070"),
-            sea(820, "#ffd8a0", "#3c94c0", "#1c5c98", glitter="#fff6d0", sun_at=130),
-            gulls(4, (60, 300, 380, 520))]
+                    Mood(mouth="beam", brows=5, cheer=0.8, gaze=(2, 1), blush=0.55), turn=-0.6, tilt=-8,
+                    twist=0.3, right=Arm((236, 560), (170, 420), hands.GRIP, bend=-22, flip=True, near=1.1),
+                    held=group(wheel(), at=(-70, 650), scale=1.2))
+    view = [backdrop("#5a9ce0", "#ffd8b0", "#fff0b8", until=800), cloud(700, 480, 1.3, "#fff4e0", "#f4b8a4"),
+            orb(260, 620, 54, WHITE, "#ffd070"),
+            sea(740, "#8fd0d8", "#2c94c8", "#1c5c98", "#1c5c98", glitter="#fff6d0", sun_at=260),
+            gulls(5, (140, 330, 420, 520))]
+    wheelhouse = [backdrop("#e8dcc8", "#8a7868"), counter(1270, "#b06c38", 70),
+                  [window(x, 270, 560, 990, view, "#9a6034", (1, 1)) for x in (-20, 580)]]
     return [
-        backdrop("#e8dcc8", "#8a7868"), [window(x, 200, 560, 1060, view, "#9a6034", (1, 1))
-                                         for x in (-140, 460)],
-        [[flat(oval(x, 96, 52), GOLD), flat(oval(x, 96, 41), PAPER),
-          line([(x, 96), polar(x, 32, x, 96)], NAVY, 4)]
-         for x in (300, 450, 600)], counter(1270, "#b06c38", 70),
-        staged(minato, at=(540, 620), scale=1.14, lean=-2, tint="#fff4e4", rim="#ffe9a8"),
-        twinkles(5, (170, 700, 330, 900), LAMPLIGHT), vignette(DEEP, 0.4),
+        canted(-8, wheelhouse),
+        staged(minato, at=(530, 420), scale=1.14, lean=-6, tint="#fff4e4", rim="#ffe9a8", backlight=0.5),
+        players_arm(Arm((20, 1900), (250, 990), hands.GRIP, bend=4, flip=True, near=1.9)),
+        group(bracelet(), at=(249, 990), angle=15, scale=1.3), lit_by(160, 600, 620, "#ffe0a0", 0.5),
+        twinkles(4, (130, 880, 200, 1060), LAMPLIGHT), vignette(DEEP, 0.4),
     ]

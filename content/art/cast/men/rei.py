@@ -3,9 +3,11 @@
 from dataclasses import replace
 
 from .. import hands
-from ..face import PALE, SLENDER, Face, Mood, spectacles
-from ..figure import MAN, Arm, Look, Outfit, figure, staged
+from ..camera import distant, lit_by, staged
+from ..face import LONG_NOSE, PALE, SLENDER, Face, Mood, spectacles
+from ..figure import MAN, Look, Outfit, figure
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
+from ..limbs import Arm
 from ..pen import WHITE, box, cel, cord, dot, fade, fill, flat, glow, group, inked, line, oval, polar, rect
 from ..props import GOLD, cat_body, cat_head
 from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, WIDTH, backdrop, bottles, counter, foliage, ledge,
@@ -27,10 +29,10 @@ STETHOSCOPE = [cord("-58,168 -84,280 -66,420", "#3a4054", 9), cord("58,168 86,28
 OUTFIT = Outfit(SCRUBS, "#74c4b0", sleeve_length=0.3, neckline="0,160* 56,160* 0,276*",
                 over=[line("-60,168 0,284* 60,168", "#5cb49c", 13), flat(box(50, 450, 92, 96, 8), SCRUBS),
                       STETHOSCOPE])
-FACE = Face(SLENDER, PALE, "#5a84b4", 12.5, 4, brow=5.5,
+FACE = Face(SLENDER, PALE, "#5a84b4", 12.5, 4, nose=LONG_NOSE, brow=5.5,
             glasses=spectacles(box(15, -15, 71, 43, 8), "#2c3450", 3.6))
 LOOK = Look(MAN, FACE, HAIR, OUTFIT)
-MOOD = Mood(mouth="faint", lids=0.12, brows=-1, blush=0.08)
+MOOD = Mood(mouth="wry", lids=0.15, brows=1, quirk=7, blush=0.15)
 
 
 def paw_print(x, y, colour):
@@ -69,39 +71,45 @@ def portrait():
             group(cat_head(CAT, asleep=False), at=(178, 112), angle=8, scale=1.15)]
     chart = group(cel(box(-90, -120, 180, 240, 10), "#b88450"), flat(box(-32, -130, 64, 28, 6), "#dce2ec"),
                   at=(-90, 520), angle=-12)
-    rei = figure(LOOK, replace(MOOD, gaze=(-2, 0)), turn=0.3, tilt=-4,
+    rei = figure(LOOK, replace(MOOD, gaze=(7, 2)), turn=0.3, tilt=-8,
                  left=Arm((-240, 600), (-110, 600), hands.REST, bend=-24),
-                 behind=cat, held=chart, front=paws)
+                 right=Arm((236, 570), (220, 820), hands.CUP, flip=True), behind=cat, held=chart, front=paws)
     return [setting(), staged(rei, at=(410, 590), scale=1.08, rim_from=(1, -1)), counter(1560, "#c8d8e0"),
             vignette(DEEP, 0.35)]
 
 
 def gift():
-    """On the sofa with the cat asleep, and a spare key on its bell."""
+    """Pinned to the sofa by the sleeping cat, glasses askew, he dangles a spare key on its bell."""
     sweater = Outfit("#e8dcc8", "#4a5470", sleeve_ease=20, neckline="0,160* 60,164* 46,204 0,220",
                      pattern=[line([(x, 230), (x, 820)], "#ccbca4", 7, dash="18 8")
                               for x in range(-150, 151, 50)],
                      over=line("-62,168 -46,208 0,226 46,208 62,168", "#ccbca4", 14))
-    cat = group(cat_body(CAT), group(cat_head(CAT, asleep=True), at=(-70, -10), angle=-14), at=(0, 480),
-                scale=1.45)
-    rei = figure(replace(LOOK, outfit=sweater),
-                 Mood(mouth="smile", lids=0.25, brows=5, gaze=(4, 0), blush=0.5), turn=-0.55, tilt=-8,
-                 left=Arm((-310, 470), (-296, 240), hands.PINCH, bend=4, flip=True),
-                 right=Arm((250, 600), (40, 610), hands.CUP, bend=6, flip=True), held=cat,
-                 front=group(key_on_bell(), at=(-216, 96), scale=1.05))
-    night = [backdrop("#141c50", "#4a4c90", until=800), stars(40, (480, 100, 900, 700)),
-             orb(780, 280, 34, "#fff6dc", "#8f9cf0")]
-    lamp = [rect(122, 380, 12, 600, "#6a4a38"), glow(128, 340, 620, "#ffc878", 0.9),
-            fill("60,230* 196,230* 240,400* 16,400*", fade("#ffe4a8", "#fffbe6"))]
-    return [
-        tiling(EVERYWHERE, (60, 1800), ("#8a6460", "#84605c"), "#7a5858"),
-        window(520, 130, 400, 600, night, "#c8a888"), lamp,
-        [cel(box(x, 860, 480, 700, 80), "#3c7480", depth=30) for x in (-40, 440)],
-        cel(box(-60, 1480, 1020, 400, 70), "#468490"),
-        group(cel(box(-130, -130, 260, 260, 44), "#f0b454", depth=20), paw_print(0, 0, "#fff0cc"),
-              at=(100, 1380), angle=-14),
-        staged(rei, at=(520, 590), scale=1.1, lean=-3, tint="#fff0e0", rim=LAMPLIGHT),
-        cel("-40,1640* 260,1440 560,1400 940,1480* 940,1840* -40,1840*", "#b85c58",
-            [line([(x, 1380), (x - 90, 1840)], "#f4d8b8", 16, 0.4) for x in range(60, 1100, 110)], depth=24),
-        motes(12, (0, 200, 340, 1100), LAMPLIGHT), vignette(DEEP, 0.5),
-    ]
+    lean = 38
+    cat = group(cat_body(CAT), group(cat_head(CAT, asleep=True), at=(-70, -10), angle=-14), at=(20, 350),
+                scale=1.45, angle=-lean - 16, flip=True)
+    cushion = cel(box(-220, -190, 440, 400, 90), "#f0b454", paw_print(-150, -110, "#fff0cc"), depth=24)
+    rug = cel("-330,640* -100,560 140,600 270,590 380,760 560,1200 700,1900* -380,1900*", "#b85c58",
+              [[line([(at, 500), (at, 1900)], "#f4d8b8", 16, 0.4),
+                line([(-400, at + 940), (100, at + 900), (700, at + 960)], "#f4d8b8", 16, 0.4)]
+               for at in range(-300, 800, 90)], depth=24)
+    rei = figure(replace(LOOK, outfit=sweater,
+                         face=replace(FACE, glasses=group(FACE.glasses, at=(0, 4), angle=3))),
+                 Mood(mouth="smile", lids=0.2, brows=5, cheer=0.5, gaze=(3, 0), blush=0.55), turn=-0.4,
+                 tilt=-14, slope=0, behind=cushion, lap=[rug, cat],
+                 left=Arm((-310, 450), (-410, 230), hands.PINCH, bend=50, flip=True, near=1.05,
+                          holds=group(key_on_bell(), at=(0, 8), angle=-lean, scale=0.95)),
+                 right=Arm((226, 540), (70, 470), hands.REST, bend=6, flip=True))
+    night = [backdrop("#141c50", "#4a4c90", until=500), stars(40, (0, 0, 500, 400)),
+             orb(190, 170, 34, "#fff6dc", "#8f9cf0")]
+    lamp = [rect(812, 200, 12, 600, "#6a4a38"), glow(818, 160, 620, "#ffc878", 0.9),
+            fill("750,50* 886,50* 930,220* 706,220*", fade("#ffe4a8", "#fffbe6"))]
+    room = [tiling(EVERYWHERE, (60, 1800), ("#8a6460", "#84605c"), "#7a5858"),
+            window(40, -40, 420, 400, night, "#c8a888"), lamp]
+    sofa = [[cel(box(x, 400, 480, 760, 80), "#3c7480", depth=30) for x in (-40, 440)],
+            cel(box(-60, 1080, 1020, 800, 70), "#468490"),
+            cel(box(740, 620, 300, 1300, 120), "#52949c", depth=30)]
+    return [distant(4, room), sofa,
+            staged(rei, at=(640, 590), scale=1.04, lean=lean, tint="#fff0e0", rim=LAMPLIGHT, rim_from=(1, -1),
+                   backlight=0.4),
+            lit_by(760, 300, 760, "#ffc878", 0.5), motes(12, (500, 60, 900, 320), LAMPLIGHT),
+            vignette(DEEP, 0.6)]

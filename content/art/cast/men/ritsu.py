@@ -3,10 +3,13 @@
 from dataclasses import replace
 
 from .. import hands
-from ..face import PALE, SLENDER, Face, Mood
-from ..figure import MAN, Arm, Look, Outfit, figure, open_front, shirt_collar, staged
+from ..camera import distant, staged
+from ..face import LONG_NOSE, PALE, SLENDER, Face, Mood
+from ..figure import MAN, Look, Outfit, figure, from_behind
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
-from ..pen import WHITE, box, cel, cord, fade, fill, glow, group, line, oval, polar, rect, shaded, stroke
+from ..limbs import Arm
+from ..pen import (WHITE, both_sides, box, cel, cord, fade, fill, glow, group, inside, line, oval, polar,
+                   rect, shaded, stroke, symmetric)
 from ..props import GOLD, PAPER, handwriting
 from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, WIDTH, backdrop, band, cloud, ledge, motes, orb, rays,
                        sea, stars, tiling, vignette, window)
@@ -28,8 +31,8 @@ OUTFIT = Outfit(
     "#302e3c", "#5a586c", sleeve_ease=4, neckline="0,160* 40,160* 0,170*",
     over=[cel("-50,134* 0,152 50,134* 58,196* 0,214 -58,196*", "#3a3848",
               [line([(x, 140), (x * 1.1, 214)], EBONY, 2) for x in range(-42, 43, 14)])])
-LOOK = Look(MAN, Face(SLENDER, PALE, "#8c74c4", 14, 3, brow=4.5), HAIR, OUTFIT)
-MOOD = Mood(mouth="smirk", lids=0.25, brows=2)
+LOOK = Look(MAN, Face(SLENDER, PALE, "#8c74c4", 14, 3, 1.08, nose=LONG_NOSE, brow=4.5), HAIR, OUTFIT)
+MOOD = Mood(mouth="smirk", lids=0.25, brows=1, quirk=7, cheer=0.3)
 
 
 def note(x, y, size, colour):
@@ -72,41 +75,43 @@ def setting():
 
 
 def portrait():
-    fork = [cord("-212,180 -212,60", "#dfe6f0", 8),
-            cord("-228,-80 -228,40 -212,60 -196,40 -196,-80", "#dfe6f0", 8),
-            [line([polar(bearing, radius, -212, -50) for bearing in (-120, -90, -60)], "#8c74c4", 3)
-             for radius in (40, 58)]]
-    ritsu = figure(LOOK, MOOD, turn=-0.25, tilt=-8,
-                   left=Arm((-230, 560), (-268, 290), hands.PINCH, bend=6, flip=True),
-                   right=Arm((226, 600), (-30, 600), hands.REST, bend=4, flip=True), held=fork)
-    return [setting(), staged(ritsu, at=(470, 600), scale=1.06, lean=2), note(110, 420, 1.3, "#8c74c4"),
+    fork = group(cord("0,30 0,-50", "#dfe6f0", 7),
+                 cord("-14,-180 -14,-70 0,-52 14,-70 14,-180", "#dfe6f0", 7),
+                 both_sides([line([polar(bearing, radius, 0, -150) for bearing in (64, 90, 116)], "#8c74c4",
+                                  3)
+                             for radius in (32, 46)]), angle=-6)
+    ritsu = figure(LOOK, replace(MOOD, gaze=(-3, 0)), turn=-0.3, tilt=-10,
+                   left=Arm((-210, 550), (-286, 300), hands.PINCH, bend=10, flip=True, holds=fork),
+                   right=Arm((216, 590), (-30, 600), hands.REST, bend=4, flip=True))
+    return [setting(), staged(ritsu, at=(500, 600), scale=1.06, lean=2), note(110, 420, 1.3, "#8c74c4"),
             note(740, 520, 1.5, "#8c74c4"), keyboard(1610), vignette(DEEP, 0.45)]
 
 
 def gift():
-    """Playing his waltz by moonlight, the manuscript beside him."""
+    """He has heard you on the stairs, and looks round from the moonlit piano without leaving his waltz."""
     night = [backdrop("#101850", "#3c54a8", until=900), stars(110, (0, 150, 900, 860)),
-             orb(740, 380, 70, "#fffbe8", "#9cb4ff"),
-             sea(900, "#4c68b8", "#182460", sun_at=740)]
-    shirt = Outfit("#f4f4fc", EBONY, sleeve_length=0.7, neckline="0,160* 54,160* 0,262*",
-                   over=[open_front("#3a3858", gap=30), shirt_collar(WHITE, MAN)])
-    # From beyond the keys: the black ones lie towards the viewer
-    keys = [[rect(x, 650, 38, 150, WHITE, radius=4) for x in range(-340, 680, 41)],
-            [rect(i * 41 - 313, 712, 25, 90, EBONY, radius=3) for i in range(24) if i % 7 not in (2, 6)]]
-    piano = [rect(-400, 632, 1100, 520, fade("#3c3c68", EBONY, EBONY)), keys,
-             rect(-400, 800, 1100, 9, "#b83c50"),
-             stroke("-300,850 500,850", "#b8c8ff", 8, 0.6), glow(300, 900, 260, "#9cb4ff", 0.4, squash=0.3)]
-    ritsu = figure(replace(LOOK, outfit=shirt), Mood("asleep", "smile", brows=5, blush=0.4), turn=0.6, tilt=9,
-                   left=Arm((-250, 520), (-150, 600), hands.OPEN._replace(creases=()), bend=24),
-                   right=Arm((270, 520), (220, 610), hands.REST, bend=-24, flip=True), held=piano)
+             orb(730, 330, 70, "#fffbe8", "#9cb4ff"), sea(900, "#4c68b8", "#182460", sun_at=740)]
+    waistcoat = cel(symmetric("0,200* 70,186* 150,224* 146,340 164,470 150,640 160,800* 0,814"), "#3a3858",
+                    line("0,200 0,814", EBONY), rect(-160, 620, 320, 26, "#54527c"), depth=20)
+    shirt = from_behind(replace(LOOK, outfit=Outfit("#f4f4fc", EBONY, sleeve_length=0.7)), waistcoat)
+    ritsu = figure(shirt, Mood(mouth="smile", lids=0.2, brows=5, cheer=0.4, gaze=(-5, 0), blush=0.5),
+                   turn=1.1,
+                   tilt=5, slope=-5, twist=0.5, stoop=14, left=Arm((-130, 560), (0, 760), None, away=True),
+                   right=Arm((180, 620), (320, 610), hands.REST, bend=-44))
+    piano = [rect(-200, 0, 1400, 260, fade("#44447c", EBONY)), rect(-200, 0, 1400, 8, "#b8c8ff", 0.6),
+             group(keyboard(310), at=(-100, 0), scale=1.1),
+             group(manuscript(), cord("-114,136 114,136", GOLD, 8), at=(620, 40), scale=1.2)]
+    bench = group([rect(x, 80, 44, 500, "#141220") for x in (80, 720)],
+                  cel(box(-40, 0, 860, 120, 40), "#6a3860", depth=20), at=(0, 1410), angle=-3)
     tune = [[glow(x, y - 16, 60, LAMPLIGHT, 0.6), note(x, y, size, "#fff0c0")]
-            for x, y, size in ((750, 600, 1.3), (640, 540, 1.1), (600, 400, 1.5), (450, 290, 1.2),
-                               (260, 260, 1.6), (110, 360, 1.1))]
+            for x, y,
+            size in ((770, 520, 1.3), (620, 480, 1.1), (570, 350, 1.5), (440, 230, 1.2), (250, 190, 1.6))]
     return [
-        waiting_room(night, "#30346c", "#5a60a0"), rays(760, 380, (196, 214, 232), "#b8c8ff", 0.35),
-        # The music stand
-        cord("662,930 662,1330", GOLD, 9),
-        group(manuscript(), cord("-114,136 114,136", GOLD, 10), at=(668, 790), angle=3, scale=1),
-        staged(ritsu, at=(330, 610), scale=1.14, lean=3, tint="#f0eeff", rim="#dce8ff", rim_from=(0, -1)),
-        tune, motes(22, EVERYWHERE, "#c8d4ff", 10), vignette(DEEP, 0.5),
+        distant(3, waiting_room(night, "#30346c", "#5a60a0")),
+        rays(730, 330, (196, 214, 232), "#b8c8ff", 0.3),
+        group(piano, at=(0, 740), angle=-5),
+        staged(inside(box(-400, -400, 1000, 1300), ritsu), at=(300, 530), scale=1.04, lean=5, tint="#e8e8ff",
+               rim="#dce8ff", rim_from=(1, -1), backlight=0.6), bench,
+        tune, motes(22, EVERYWHERE, "#c8d4ff", 10),
+        vignette(DEEP, 0.5),
     ]

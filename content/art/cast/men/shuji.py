@@ -3,9 +3,11 @@
 from dataclasses import replace
 
 from .. import hands
-from ..face import SQUARE, WARM, Face, Mood
-from ..figure import MAN, Arm, Look, Outfit, figure, on_hip, staged
+from ..camera import blurred, distant, lit_by, staged
+from ..face import BROAD_NOSE, SQUARE, WARM, Face, Mood
+from ..figure import MAN, Look, Outfit, figure, on_hip
 from ..hair import CLOSE_CAP, Hair, lock, mass
+from ..limbs import Arm
 from ..pen import (WHITE, both_sides, box, cel, cord, fill, flat, glow, group, line, oval, polar, rect,
                    shaded, stroke, symmetric)
 from ..props import handwriting, mug
@@ -28,8 +30,8 @@ HAIR = Hair(BLACK, shine="#6a7090", worn=TOWEL,
 APRON = [cel(symmetric("0,660* 156,650* 186,1300* 0,1300*"), "#30406c", depth=24),
          cord("-152,660 0,678 152,660", WHITE, 14)]
 OUTFIT = Outfit("#34323e", BLACK, sleeve_length=0.26, neckline="0,160* 60,164* 46,204 0,220", over=APRON)
-LOOK = Look(MAN, Face(SQUARE, WARM, "#6a4430", 11.5, 3, brow=12, stubble=0.13), HAIR, OUTFIT)
-MOOD = Mood(mouth="level", brows=-3, blush=0.05)
+LOOK = Look(MAN, Face(SQUARE, WARM, "#6a4430", 11.5, 3, nose=BROAD_NOSE, brow=12, stubble=0.15), HAIR, OUTFIT)
+MOOD = Mood(mouth="wry", brows=-4, quirk=8, blush=0.05)
 
 
 def bowl(colour=LACQUER):
@@ -40,13 +42,14 @@ def bowl(colour=LACQUER):
 
 def noodles():
     toppings = [
-        [line([(x, 22), (x + 16, -4), (x + 50, -20)], "#ffe9a0", 5) for x in range(-70, 10, 11)],
+        [cord([(x, 26), (x + 4, 6), (x + 22, -10), (x + 50, -20)], "#ffe9a0", 4.5)
+         for x in range(-64, 16, 8)],
         [flat(oval(x, y, 40, 17), "#e8b094", line(oval(x, y, 24, 9), "#fbe0cc", 4))
          for x, y in ((58, -10), (80, 4))],
         flat(oval(-84, 2, 30, 17), WHITE), fill(oval(-84, 1, 16, 9), "#ff9d2b"),
         [line(oval(x, y, 5, 3), "#4ca84c", 3) for x, y, _ in scatter(12, (-24, -6, 30, 22))]]
     return [bowl("#3c78b4"), flat(oval(0, 0, 150, 42), "#fff6e8"), fill(oval(0, 3, 134, 32), "#e0a044"),
-            flat("-66,-20* -78,-84* -14,-92* -6,-26*", "#2c4434"), toppings, steam(84, -30, 150, 16, 0.4)]
+            flat("-76,-14* -92,-66* -40,-76* -26,-22*", "#2c4434"), toppings]
 
 
 def shop():
@@ -71,31 +74,32 @@ def setting():
 
 
 def portrait():
-    ladle = [cord("150,560 250,130", "#c8d0dc", 13),
-             cel(oval(262, 84, 54, 48), "#d8dee8", fill(oval(266, 86, 42, 36), "#98a2b4"))]
-    shuji = figure(LOOK, MOOD, turn=-0.3, tilt=-3, left=on_hip(MAN, -1),
-                   right=Arm((280, 580), (232, 470), hands.GRIP, bend=-34, flip=True), held=ladle)
+    ladle = [cord("-40,56 150,-210", "#c8d0dc", 12),
+             cel(oval(172, -244, 50, 44), "#d8dee8", fill(oval(176, -242, 39, 33), "#98a2b4"))]
+    shuji = figure(LOOK, MOOD, turn=-0.45, tilt=-6, left=on_hip(MAN, -1),
+                   right=Arm((236, 580), (130, 440), hands.FIST, bend=-12, flip=True, holds=ladle))
     return [setting(), staged(shuji, at=(440, 600), scale=1.06, rim="#ff9a70"), counter(1500, "#c88c50"),
             steam(120, 1500, 500, 50, 0.2), vignette(DEEP)]
 
 
 def gift():
-    """After closing, under one lamp, with the bowl kept for one guest."""
+    """After closing: your bowl steams before you, and he leans on the counter to watch you eat."""
     off_duty = replace(LOOK, hair=replace(HAIR, worn=""), outfit=replace(OUTFIT, over=[APRON, both_sides(
         cel("48,150* 104,180 124,420* 60,426* 56,250", WHITE, rect(40, 380, 100, 8, "#3c5c9c")))]))
-    shuji = figure(off_duty, Mood(mouth="smirk", lids=0.1, brows=4, gaze=(-4, 0), blush=0.55), turn=0.55,
-                   tilt=7,
-                   left=Arm((-250, 570), (-160, 480), hands.CUP, bend=-40, flip=True),
-                   right=Arm((270, 570), (206, 480), hands.CUP, bend=32),
-                   held=group(noodles(), at=(26, 290), scale=1.15))
-    chopsticks = [cord(stick, LACQUER, 9) for stick in ("250,1480 640,1440", "252,1506 642,1456")]
+    shuji = figure(off_duty, Mood(mouth="smirk", lids=0.1, brows=5, cheer=0.5, gaze=(0, 1), blush=0.55),
+                   turn=0.3,
+                   tilt=-13, slope=-6, stoop=26, left=Arm((-200, 470), (-124, 226), hands.FIST, bend=0),
+                   right=Arm((250, 440), (60, 440), hands.GRIP, flip=True),
+                   lap=group(counter(0, "#c88c50", 860), at=(-490, 430), scale=1.15))
+    chopsticks = [cord(stick, LACQUER, 13) for stick in ("170,1250 740,1190", "174,1286 744,1214")]
     return [
-        shop(), rect(*EVERYWHERE, "#180c24", 0.68), glow(450, 640, 640, "#ffa850", 0.6),
-        pendant(450, 200, "#30406c"),
-        staged(shuji, at=(410, 570), scale=1.2, lean=2, tint="#ffeedc", rim=LAMPLIGHT, rim_from=(1, -1)),
-        counter(1320, "#c88c50", 300), glow(450, 1440, 460, LAMPLIGHT, 0.5, squash=0.3),
-        flat(box(540, 1436, 30, 56, 12), WHITE),
-        chopsticks, group(mug("#7f9c78", "#b8c060"), at=(130, 1420), scale=1.1),
-        motes(14, (620, 300, 900, 900), LAMPLIGHT),
+        distant(4, shop(), rect(*EVERYWHERE, "#180c24", 0.68), glow(560, 400, 640, "#ffa850", 0.6),
+                pendant(700, 170, "#30406c")),
+        staged(shuji, at=(420, 370), scale=1.02, tint="#ffeedc", rim=LAMPLIGHT, rim_from=(1, -1),
+               backlight=0.5),
+        glow(450, 1136, 280, "#3a1810", 0.9, squash=0.2), group(noodles(), at=(450, 940), scale=1.9),
+        group(mug("#7f9c78", "#b8c060"), at=(700, 1660), scale=1.7),
+        flat(box(250, 1224, 40, 76, 16), WHITE), chopsticks, lit_by(500, 900, 600, "#ffc878", 0.5),
+        blurred(6, steam(680, 900, 520, 40, 0.35)), motes(14, (620, 300, 900, 900), LAMPLIGHT),
         vignette(DEEP),
     ]

@@ -1,14 +1,16 @@
 """Sosuke Makabe, the tile maker."""
 
 from .. import hands
-from ..face import ANGULAR, TAN, Face, Mood, skin_line
-from ..figure import MAN, Arm, Look, Outfit, figure, staged
+from ..camera import staged
+from ..face import ANGULAR, LONG_NOSE, TAN, Face, Mood, skin_line
+from ..figure import MAN, Look, Outfit, figure
 from ..hair import CLOSE_CAP, NAPE, Hair, locks, mass, paired
-from ..pen import (WHITE, both_sides, box, cel, cord, fade, fill, flat, glow, group, inside, line, oval, rect,
-                   ribbon, stroke)
+from ..limbs import Arm
+from ..pen import (WHITE, both_sides, box, cel, cord, fade, fill, flat, glow, group, inside, line, oval,
+                   polar, rect, ribbon, stroke)
 from ..props import tile
-from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, archway, backdrop, chances, grass, gulls, land, ledge,
-                       motes, orb, pick, rays, scatter, sea, steam, streaks, tiling, twinkle, vignette)
+from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, archway, backdrop, band, chances, gulls, ledge, motes, orb,
+                       pick, rays, scatter, sea, streaks, tiling, twinkle, vignette)
 
 COLOUR, DEEP = "#c88458", "#2c1c18"
 WALL_CENTRE = 800
@@ -33,9 +35,9 @@ OUTFIT = Outfit(
           cord("-120,600 -104,680", "#8a402c", 8)])
 GOATEE = [fill("-26,116* -12,119* 0,112* 12,119* 26,116* 18,136 0,145* -18,136", IRON, 0.9),
           both_sides(stroke("36,25 52,28 68,22", skin_line(TAN), 2, 0.5))]
-LOOK = Look(MAN, Face(ANGULAR, "#e8b890", "#5c7c6c", 12.5, 2, brow=8.5, stubble=0.09, marks=GOATEE), HAIR,
-            OUTFIT)
-MOOD = Mood(mouth="faint", lids=0.12, blush=0.05)
+LOOK = Look(MAN, Face(ANGULAR, "#e8b890", "#5c7c6c", 12, -1, nose=LONG_NOSE, brow=8.5, stubble=0.09,
+                      marks=GOATEE), HAIR, OUTFIT)
+MOOD = Mood(mouth="smirk", lids=0.1, brows=4, cheer=0.6, gaze=(-4, 0), blush=0.1)
 
 
 def clay_smears(x, y, angle):
@@ -71,33 +73,41 @@ def setting():
 
 
 def portrait():
-    sosuke = figure(LOOK, MOOD, turn=0.35, tilt=3, left=Arm((-226, 580), (150, 560), None),
-                    right=Arm((226, 570), (-70, 560), hands.REST, bend=26, flip=True),
-                    front=[clay_smears(40, 562, 4), stroke("40,50 70,38", CLAY, 9)])
+    sosuke = figure(LOOK, MOOD, turn=0.55, tilt=6, left=Arm((-200, 570), (150, 560), None),
+                    right=Arm((200, 560), (-80, 540), hands.GRIP, bend=22, flip=True),
+                    front=[clay_smears(30, 548, 4), stroke("40,50 70,38", CLAY, 9)])
     return [setting(), staged(sosuke, at=(390, 620), scale=1.08, tint="#fff0e4", rim="#ffa050",
                               rim_from=(1, -1)), vignette(DEEP)]
 
 
 def gift():
-    """Daybreak by the cooling kiln, with two sea-green tiles."""
-    wave = [line([(x, y + (x // 28 % 2) * 14) for x in range(-84, 85, 28)], "#d8fcec", 5, 0.8)
+    """From inside the kiln as he opens it at daybreak: two sea-green tiles, which have touched."""
+    wave = [line([(x, y + (x // 28 % 2) * 14) for x in range(-84, 85, 28)], "#d8fcec", 4, 0.8)
             for y in (4, 30)]
-    tiles = [glow(0, 290, 260, "#c8ffe8", 0.5),
-             [group(tile(SEA_GREEN, glow(0, 50, 110, "#1c8c8c"), wave), at=(x, 284), angle=x / 12, scale=1.02)
-              for x in (-78, 78)]]
-    sosuke = figure(LOOK, Mood(mouth="smile", lids=0.25, brows=7, blush=0.4), turn=-0.4, tilt=-7,
-                    left=Arm((-260, 580), (-186, 450), hands.CUP, bend=-16, flip=True),
-                    right=Arm((260, 580), (186, 450), hands.CUP, bend=16),
-                    held=tiles)
+    tiles = [glow(450, 950, 420, "#c8ffe8", 0.5),
+             [group(tile(SEA_GREEN, glow(0, 50, 110, "#1c8c8c"), wave), at=(450 + side * 122, 950),
+                    angle=-side * 6, scale=1.7) for side in (-1, 1)]]
+    sosuke = figure(LOOK,
+                    Mood(mouth="smile", lids=0.05, brows=8, cheer=0.6, gaze=(1, 3), blush=0.45, tears=True),
+                    turn=-0.35, tilt=-10, slope=-4, stoop=20)
+    daybreak = [backdrop("#6c94c8", "#a8d4d0", "#ffe4b0", until=700),
+                streaks(10, (0, 200, 900, 560), "#fff0dc", 420),
+                orb(230, 640, 44, WHITE, "#ffd88a"),
+                sea(670, "#c8ecd0", SEA_GREEN, "#1c6c7c", glitter="#fff6d8", sun_at=230),
+                gulls(3, (170, 380, 340, 520))]
+    mouth = archway(110, 190, 680, 900)
+    bricks = tiling(EVERYWHERE, (150, 74), ("#5a3028", "#4c2a26", "#66382c"), "#2c1818", 0.5)
+    arch_stones = [group(cel(box(-36, -62, 72, 124, 6), "#a86040"), at=polar(bearing, 396, 450, 530),
+                         angle=bearing)
+                   for bearing in range(-90, 91, 12)]
     return [
-        backdrop("#4c74b4", "#a8d4d0", "#ffe4b0", until=860), streaks(12, (0, 200, 900, 700), "#fff0dc", 420),
-        orb(150, 830, 50, WHITE, "#ffd88a"), rays(150, 830, range(-30, 80, 24), "#fff6d8", 0.35),
-        sea(850, "#c8ecd0", SEA_GREEN, "#1c6c7c", glitter="#fff6d8", sun_at=150),
-        gulls(4, (60, 300, 330, 600)),
-        rect(800, 380, 90, 500, "#84503c"), steam(846, 380, 380, 36), kiln(960, 1020, 0.4),
-        land("0,1400* 450,1380 900,1420*", fade("#7c8c64", "#3c4c44")),
-        grass(90, (0, 1420, 900, 1850), ("#a4b070", "#5c7850")),
-        staged(sosuke, at=(470, 590), scale=1.26, lean=-2, tint="#fff6ec", rim="#fff0c0"),
-        twinkle(310, 870, 30),
-        twinkle(640, 850, 20), vignette(DEEP, 0.4),
+        bricks, glow(450, 640, 760, "#ff9c50", 0.6), arch_stones,
+        inside(mouth, daybreak,
+               staged(sosuke, at=(530, 520), scale=1.24, lean=-8, tint="#fff0e4", rim="#fff0c0",
+                      backlight=0.7)),
+        line(mouth, "#f0b070", 8), band(1040, HEIGHT, "#c89868", "#6a4434", "#2c1c18"),
+        rays(450, 700, (150, 168, 192, 210), "#fff0c0", 0.3),
+        glow(450, 1090, 340, "#2c1818", 0.8, squash=0.14),
+        tiles, twinkle(448, 846, 36), twinkle(650, 1030, 20), motes(22, EVERYWHERE, "#ffd8a0", 10),
+        vignette(DEEP, 0.5),
     ]

@@ -1,14 +1,18 @@
 """Toru Tsukioka, the planetarium narrator."""
 
+from dataclasses import replace
+
 from .. import hands
+from ..camera import lit_by, staged
 from ..face import FAIR, SLENDER, Face, Mood
-from ..figure import MAN, Arm, Look, Outfit, buttons, figure, open_front, staged
+from ..figure import MAN, Look, Outfit, buttons, figure, open_front
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
-from ..pen import (WHITE, box, cel, cord, dot, fade, fill, flat, glow, group, line, oval, points, polar, rect,
-                   shaded, star, stroke)
+from ..limbs import Arm, Leg
+from ..pen import (WHITE, box, cel, cord, dot, fade, fill, flat, glow, group, inside, line, oval, points,
+                   polar, rect, shaded, star, stroke)
 from ..props import GOLD
-from ..scenery import (HEIGHT, WIDTH, backdrop, band, grass, land, motes, orb, pick, rays, scatter, sea,
-                       stars, twinkle, twinkles, vignette)
+from ..scenery import (HEIGHT, LAMPLIGHT, WIDTH, backdrop, band, grass, land, motes, orb, pick, rays, scatter,
+                       sea, stars, twinkle, twinkles, vignette)
 
 COLOUR, DEEP = "#7c84e8", "#141840"
 WALL_CENTRE = 560
@@ -32,8 +36,8 @@ OUTFIT = Outfit(
     over=[open_front(CARDIGAN, line("66,160 72,300 58,480 58,960", shaded(CARDIGAN), 26),
                      flat(box(90, 720, 80, 110, 12), CARDIGAN),
                      gap=46, hem=940), buttons(-60, range(500, 920, 100), "#6a60a8", 9), PINS])
-LOOK = Look(MAN, Face(SLENDER, FAIR, "#c8a444", 15, -2, brow=5), HAIR, OUTFIT)
-MOOD = Mood(mouth="smile", lids=0.45, brows=4, blush=0.2)
+LOOK = Look(MAN, Face(SLENDER, FAIR, "#c8a444", 16, -5, 1.05, brow=5), HAIR, OUTFIT)
+MOOD = Mood(mouth="soft", lids=0.45, brows=6, blush=0.35)
 
 
 def constellation(figure_of_stars):
@@ -52,11 +56,11 @@ def projector():
 
 def star_lamp():
     """A tin pricked with the summer sky, and one star that is not in it."""
-    return [glow(0, 0, 260, "#ffd070", 0.55),
-            cel(oval(0, 0, 84), "#38408c", glow(0, 0, 110, "#ffc060", 0.5),
-                [dot(x, y, 1.5 + k * 2.4, STARLIGHT) for x, y, k in scatter(60, (-84, -84, 84, 84))]),
-            cel(box(-54, 72, 108, 24, 8), GOLD, depth=4), glow(24, -22, 60, "#ffb0c8", 1),
-            fill(star(24, -22, 21), WHITE)]
+    return [glow(0, 0, 300, "#ffd070", 0.7),
+            cel("-66,-80* 66,-80* 66,80* 0,94 -66,80*", "#5460a8", glow(0, 0, 120, "#ffc060", 0.6),
+                [dot(x, y, 1.5 + k * 2.4, STARLIGHT) for x, y, k in scatter(56, (-64, -64, 64, 84))]),
+            flat(oval(0, -80, 66, 15), "#c8cce8"), glow(20, 36, 60, "#ffb0c8", 1),
+            fill(star(20, 36, 21), WHITE)]
 
 
 def setting():
@@ -76,30 +80,37 @@ def setting():
 
 
 def portrait():
-    toru = figure(LOOK, MOOD, turn=-0.25, tilt=8,
-                  left=Arm((-250, 550), (-230, 310), hands.POINT, bend=-6, flip=True))
-    return [setting(), staged(toru, at=(420, 620), scale=1.06, tint="#f2f0ff", rim="#a8c4ff",
+    toru = figure(LOOK, MOOD, turn=-0.25, tilt=11,
+                  left=Arm((-190, 560), (-216, 350), hands.CUP, bend=-56, flip=True))
+    return [setting(), staged(toru, at=(460, 620), scale=1.06, tint="#f2f0ff", rim="#a8c4ff",
                               rim_from=(1, -1)),
-            twinkle(170, 710, 34, STARLIGHT), vignette(DEEP, 0.5)]
+            twinkle(176, 870, 50, STARLIGHT), vignette(DEEP, 0.5)]
 
 
 def gift():
-    """On the cape under the Milky Way, with the star lamp lit."""
+    """Small under the Milky Way, in the grass of the cape, he lifts the tin that has one star too many."""
     milky_way = [[glow(x, 900 - x * 0.95 + drift, 170 + k * 150, pick(("#8f7cf0", "#f0a0dc", "#7cb8ff"), k),
-                       0.4)
+                       0.5)
                   for x, drift, k in scatter(24, (-60, -70, 960, 70))],
                  group(stars(700, (-100, -130, 1400, 130)), at=(0, 900), angle=-43.5)]
-    toru = figure(LOOK, Mood(mouth="talk", lids=0.2, brows=6, gaze=(2, -1), blush=0.55), turn=-0.5, tilt=-9,
-                  left=Arm((-250, 590), (-208, 436), hands.CUP, bend=-16, flip=True),
-                  right=Arm((200, 600), (16, 436), hands.CUP, bend=22),
-                  held=group(star_lamp(), at=(-104, 262), scale=1.08))
+    hem = inside(box(0, 640, 220, 300),
+                 cel("42,560* 148,560* 144,640 164,780 190,880* 80,890* 44,780", CARDIGAN, depth=14))
+    toru = figure(replace(LOOK, outfit=replace(OUTFIT, legs="#54548c", shoes="#d8d4f0")),
+                  Mood(mouth="soft", lids=0.3, brows=6, cheer=0.4, gaze=(2, 0), blush=0.6), turn=-0.6,
+                  tilt=10, twist=0.3, left=Arm((-260, 470), (-380, 290), hands.CUP, bend=-46, flip=True),
+                  right=Arm((220, 560), (250, 830), hands.CUP, bend=-56, flip=True),
+                  legs=[Leg(-60, (-330, 580), (-480, 900), -1), Leg(60, (-250, 940), (-600, 980), -1, -50)],
+                  lap=hem,
+                  held=group(star_lamp(), at=(-450, 116), scale=1.25))
+    blades = ("#283c6c", "#1c2c58", "#3c5484")
     return [
-        backdrop("#080a30", "#182068", "#3c4c9c", until=1250), milky_way, stars(260, (0, 0, 900, 1240)),
-        stroke("90,170 330,290", WHITE, 5), twinkle(316, 283, 16),
-        sea(1250, "#34448c", "#0c1240", glitter="#a8c4ff"),
-        land("0,1460* 400,1400 900,1330*", "#141c44"),
-        grass(130, (0, 1450, 900, 1850), ("#283c6c", "#1c2c58", "#3c5484"), 120),
-        staged(toru, at=(540, 660), scale=1.08, lean=-4, tint="#f0e8f8", rim="#c8b8ff"),
-        twinkles(16, (60, 700, 400, 1300), STARLIGHT, 16), motes(20, (0, 1000, 900, 1792), STARLIGHT),
+        backdrop("#080a30", "#182068", "#4c58a8", until=1000), milky_way, stars(260, (0, 0, 900, 1000)),
+        stroke("130,170 370,290", WHITE, 5), twinkle(356, 283, 16),
+        sea(1000, "#34448c", "#0c1240", glitter="#a8c4ff"), land("0,970* 140,980 300,1004*", "#1c2458", 1006),
+        motes(16, (0, 980, 220, 1004), LAMPLIGHT, 6), land("0,1230* 400,1150 900,1090*", "#182250"),
+        grass(120, (0, 1180, 900, 1260), blades, 70),
+        staged(toru, at=(600, 650), scale=0.62, lean=5, tint="#e8e0f8", rim="#ffe0a8", backlight=0.6),
+        grass(200, (0, 1330, 900, 1850), blades, 130), lit_by(330, 700, 420, "#ffd080", 0.6),
+        twinkles(22, (80, 380, 480, 960), STARLIGHT, 13), motes(20, (0, 1100, 900, 1792), STARLIGHT),
         vignette(DEEP, 0.5),
     ]

@@ -3,13 +3,16 @@
 from dataclasses import replace
 
 from .. import hands
-from ..face import BOYISH, FAIR, Face, Mood
-from ..figure import MAN, Arm, Look, Outfit, buttons, figure, shirt_collar, staged
+from ..camera import blurred, canted, staged
+from ..face import BOYISH, FAIR, SNUB_NOSE, Face, Mood
+from ..figure import MAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, locks, mass, paired
+from ..limbs import Arm
 from ..pen import (WHITE, box, cel, cord, dot, fade, fill, flat, group, inked, line, oval, polar, radial,
                    rect, shaded, star, symmetric)
 from ..props import GOLD, envelope
-from ..scenery import backdrop, blossom, cloud, foliage, garland, orb, sea, steps, town, twinkles, vignette
+from ..scenery import (backdrop, blossom, cloud, foliage, garland, orb, rays, sea, steps, town, twinkles,
+                       vignette)
 
 COLOUR, DEEP = "#f89c48", "#3a2438"
 WALL_CENTRE = 420
@@ -36,8 +39,9 @@ OUTFIT = Outfit(SHIRT, NAVY, sleeve_length=0.3, cuff=NAVY,
                 over=[line("0,210 0,812", inked(SHIRT)), buttons(12, range(270, 800, 90), WHITE, 6),
                       shirt_collar(WHITE, MAN),
                       flat(box(56, 330, 86, 86, 8), SHIRT, rect(56, 330, 86, 22, NAVY)), SATCHEL])
-LOOK = Look(MAN, Face(BOYISH, FAIR, "#7aa034", 16, 0, brow=6.5, snaggletooth=True), HAIR, OUTFIT)
-MOOD = Mood(mouth="laugh", brows=4, blush=0.3)
+LOOK = Look(MAN, Face(BOYISH, FAIR, "#7aa034", 17.5, 0, nose=SNUB_NOSE, brow=6.5, snaggletooth=True), HAIR,
+            OUTFIT)
+MOOD = Mood(mouth="beam", brows=4, quirk=3, blush=0.3)
 
 
 def laundry(x, y, i):
@@ -73,34 +77,38 @@ def setting():
 
 
 def portrait():
-    yota = figure(LOOK, MOOD, turn=-0.3, tilt=-8, left=Arm((-280, 530), (-270, 290), hands.PINCH, flip=True),
-                  right=Arm((240, 590), (70, 500), hands.GRIP, bend=6, flip=True),
-                  held=group(envelope(wax="#4f98a0"), at=(-226, 90), angle=-18, scale=0.8))
+    letter = group(envelope(wax="#4f98a0"), at=(-10, -34), angle=-12, scale=0.8)
+    yota = figure(LOOK, MOOD, turn=-0.3, tilt=-8,
+                  left=Arm((-220, 540), (-262, 310), hands.HOLD, flip=True, holds=letter),
+                  right=Arm((240, 590), (70, 500), hands.GRIP, bend=6, flip=True))
     return [setting(), staged(yota, at=(490, 650), scale=1, lean=3), vignette(DEEP, 0.3)]
 
 
 def gift():
-    """Among morning glories at the top of the steps, with a letter of his own."""
+    """At the top step, among morning glories, he thrusts a letter of his own at you and dares one look."""
+    letter = group(envelope(HEART_SEAL), at=(56, -34), scale=1.08, angle=-16)
     yota = figure(replace(LOOK, hair=replace(HAIR, worn="", worn_behind="")),
-                  Mood(mouth="smile", lids=0.08, brows=8, gaze=(0, -2), blush=0.85), turn=0.3, tilt=9,
-                  left=Arm((-230, 580), (-160, 420), hands.REST, bend=10),
-                  right=Arm((240, 580), (176, 420), hands.REST, bend=-10, flip=True),
-                  held=group(envelope(HEART_SEAL), at=(8, 270), scale=1.25, angle=-3))
+                  Mood("wink", "soft", brows=9, gaze=(0, 1), blush=0.95), turn=-0.3, tilt=-4, slope=-6,
+                  stoop=24, left=Arm((-230, 690), (-170, 570), hands.HOLD, bend=-14, near=1.6, holds=letter),
+                  right=Arm((280, 90), (80, -10), hands.GRIP, flip=True, away=True))
     petals = ("#5a7cf0", "#a070e8", "#f080c0", "#6ab0f8")
-    bowers = ((20, 110, 210), (330, -20, 170), (640, 0, 170), (900, 170, 210), (-50, 520, 150),
-              (950, 600, 140))
-    foreground = ((30, 1560, 260), (880, 1540, 250), (300, 1800, 230), (640, 1820, 230))
+    bowers = ((20, 110, 210), (330, -20, 170), (640, -30, 170), (940, 110, 190), (-50, 520, 170),
+              (-20, 860, 130))
+    foreground = ((10, 1480, 260), (900, 1330, 230), (240, 1800, 230), (760, 1720, 260))
 
-    def vines(bushes):
-        return [[foliage(x, y, radius, "#4ca868", 1.3) for x, y, radius in bushes],
-                [morning_glory(*polar(i * 67, radius * (0.25 + i * 0.075), x, y), 30 + i % 3 * 8,
+    def vines(bushes, size):
+        return [[foliage(x, y, radius, "#4ca868", 1.3 * size) for x, y, radius in bushes],
+                [morning_glory(*polar(i * 67, radius * (0.25 + i * 0.075), x, y), (30 + i % 3 * 8) * size,
                                petals[i % 4])
                  for x, y, radius in bushes for i in range(9)]]
 
+    sky = [backdrop("#6fa4f0", "#c8d4f8", "#fde4e4", "#fff4cc", until=1150),
+           cloud(240, 980, 1.6, WHITE, "#f0d0e4"),
+           rays(720, 620, range(-120, 200, 32), "#fffbe0", 0.45), orb(720, 620, 44, WHITE, "#ffe9a8"),
+           steps(1030, "#f0e0c8", 44)]
     return [
-        backdrop("#8fb4f4", "#f8dcec", "#fff4cc", until=900), orb(760, 760, 44, WHITE, "#ffe9a8"),
-        sea(860, "#f8e4cc", "#6ab0dc", "#4a84c4", sun_at=760),
-        town(40, (0, 1130, 900, 1500), 0.9, "#e4d8f0", 0.4), vines(bowers),
-        staged(yota, at=(430, 600), scale=1.26, lean=2, tint="#fff8f4", rim="#fff4cc", rim_from=(1, -1)),
-        vines(foreground), twinkles(8, (0, 1050, 900, 1500)),
+        canted(9, sky), vines(bowers, 1),
+        staged(yota, at=(490, 440), scale=1.08, lean=10, tint="#fff8f4", rim="#fff4cc", rim_from=(1, -1),
+               backlight=0.6),
+        blurred(6, vines(foreground, 1.9)), twinkles(6, (200, 380, 330, 620)),
     ]

@@ -3,14 +3,16 @@
 from dataclasses import replace
 
 from .. import hands
+from ..camera import canted, lit_by, staged
 from ..face import HEART, WARM, Face, Mood
-from ..figure import WOMAN, Arm, Look, Outfit, figure, on_hip, staged
+from ..figure import WOMAN, Look, Outfit, figure, on_hip
 from ..hair import CAP, Hair, locks, mass, paired
+from ..limbs import Arm, players_arm
 from ..pen import (WHITE, both_sides, box, cel, cord, dot, fill, flat, glow, group, line, oval, polar, rect,
                    shaded, star, stroke, symmetric)
 from ..props import PAPER
-from ..scenery import (EVERYWHERE, backdrop, bottles, firework, garland, land, ledge, orb, railing, rays,
-                       scatter, sea, stars, streaks, tiling, town, vignette, window)
+from ..scenery import (EVERYWHERE, LAMPLIGHT, backdrop, bottles, firework, garland, land, ledge, orb, railing,
+                       rays, scatter, sea, stars, streaks, tiling, vignette, window)
 
 COLOUR, DEEP = "#f8a868", "#2e1630"
 WALL_CENTRE = 810
@@ -36,7 +38,7 @@ HAIR = Hair(
 OUTFIT = Outfit(
     "#2a2630", "#3a3444", sleeve=INDIGO, sleeve_length=0.6, sleeve_ease=30, cuff="#f4ead8",
     neckline="0,160* 52,160* 48,216 0,246",
-    over=[both_sides(cel("48,160* 92,192 150,220* 138,310 152,400 120,600 182,840* 30,850* 40,600 56,340",
+    over=[both_sides(cel("48,160* 92,192 144,222* 138,310 152,400 120,600 182,840* 30,850* 40,600 56,340",
                          INDIGO,
                          firework(116, 750, 62, "#dfe6ff", 14)),
                      cord("56,168 66,330 50,600 42,844", "#f4ead8", 22)),
@@ -86,27 +88,30 @@ def setting():
 
 def portrait():
     akane = figure(LOOK, MOOD, turn=-0.4, tilt=6, right=on_hip(WOMAN, 1),
-                   left=Arm((-200, 530), (-190, 340), hands.CUP, bend=-58, flip=True),
-                   held=shell(-240, 208, 72))
+                   left=Arm((-160, 530), (-196, 330), hands.CUP, bend=-56, flip=True),
+                   held=shell(-258, 212, 72))
     return [setting(), staged(akane, at=(490, 640), scale=1.1, lean=-3, tint="#fff0e8", rim="#ffb070",
                               rim_from=(1, -1)),
             vignette(DEEP)]
 
 
 def gift():
-    """The true blue opens over the harbour, and she holds out a sparkler."""
+    """The true blue opens over the harbour, and she leans in to light your sparkler from hers."""
     unguarded = replace(LOOK, hair=replace(HAIR, worn=""), outfit=replace(OUTFIT, over=[OUTFIT.over, group(
         GOGGLES, at=(0, 118), scale=0.72, angle=180)]))
-    akane = figure(unguarded, Mood("laughing", "grin", brows=5, blush=0.75), turn=0.5, tilt=-8,
-                   right=Arm((226, 540), (260, 440), hands.GRIP, bend=14),
-                   held=cord("296,400 320,200", "#e8d0b0", 4))
-    return [
-        backdrop("#080c30", "#16246a", "#3a4aa0", until=1150), stars(90, (0, 0, 900, 1000)),
-        firework(560, 420, 400, TRUE_BLUE, 48), firework(110, 230, 130, "#7fd8ff", 20),
-        firework(830, 930, 80, "#b8a0ff", 16),
-        land("0,940* 240,1040 520,1150*", "#141a48", 1152),
-        town(16, (0, 1060, 340, 1140), 0.55, "#141a48", 0.85, lit=True),
-        sea(1150, "#2a3c94", "#0a1038", glitter="#8fc4ff", sun_at=700), railing(1460, "#2a2c58"),
-        staged(akane, at=(330, 690), scale=1.1, lean=4, tint="#eee4f4", rim="#8fc8ff", rim_from=(1, -1)),
-        sparkler(668, 915), vignette("#080c30", 0.5),
-    ]
+    akane = figure(unguarded, Mood("wink", "laugh", brows=3, cheer=0.4, blush=0.75, tears=True), turn=0.5,
+                   tilt=-6,
+                   twist=0.2, slope=8, left=Arm((-236, 70), (-210, -160), hands.FIST, bend=6, flip=True),
+                   right=Arm((170, 540), (70, 450), hands.FIST, bend=14, flip=True, near=1.3,
+                             holds=cord("-44,26 200,-100", "#e8d0b0", 3)))
+    harbour = [backdrop("#080c30", "#16246a", "#3a4aa0", until=1200), stars(90, (0, 0, 900, 1000)),
+               firework(520, 480, 380, TRUE_BLUE, 48), firework(150, 300, 100, "#7fd8ff", 20),
+               land("0,1040* 240,1100 520,1200*", "#141a48", 1202),
+               sea(1200, "#2a3c94", "#0a1038", glitter="#8fc4ff", sun_at=640), railing(1400, "#2a2c58")]
+    yours = Arm((1000, 1560), (780, 1230), hands.GRIP, bend=-26, near=1.6,
+                holds=cord("14,40 -30,-124", "#e8d0b0", 3))
+    return [canted(11, harbour),
+            staged(akane, at=(400, 640), scale=1.08, lean=13, tint="#e8dcf4", rim="#8fc8ff", rim_from=(0, -1),
+                   backlight=0.7),
+            staged(players_arm(yours), tint="#e8dcf4", rim=LAMPLIGHT), lit_by(620, 930, 480, "#ffc070", 0.9),
+            sparkler(630, 930), vignette("#080c30", 0.5)]

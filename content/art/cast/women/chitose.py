@@ -3,13 +3,16 @@
 from dataclasses import replace
 
 from .. import hands
+from ..camera import blurred, staged
 from ..face import FAIR, OVAL, Face, Mood
-from ..figure import WOMAN, Arm, Look, Outfit, buttons, figure, staged
+from ..figure import WOMAN, Look, Outfit, buttons, figure
 from ..hair import CAP, Hair, braid, lock, locks, mass
+from ..limbs import Arm, Leg, players_arm
 from ..pen import (WHITE, both_sides, box, cel, cord, dot, fade, flat, glow, group, inked, line, oval, polar,
                    radial, rect, ribbon, stroke, symmetric)
 from ..props import GOLD, PAPER
-from ..scenery import EVERYWHERE, HEIGHT, LAMPLIGHT, backdrop, gear, motes, rays, scatter, twinkle, vignette
+from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, backdrop, gear, ledge, motes, rays, scatter, twinkle,
+                       vignette)
 
 COLOUR, DEEP = "#b07ab8", "#2a1830"
 WALL_CENTRE = 520
@@ -47,11 +50,11 @@ MOOD = Mood(mouth="smirk", lids=0.24, brows=1, blush=0.22)
 
 
 def dial(radius, colour, *movement):
+    """At nine o'clock."""
     marks = [line([polar(hour * 30, radius * 0.76), polar(hour * 30, radius * 0.92)], colour, radius * 0.04)
              for hour in range(12)]
-    return [movement, marks, stroke([polar(125, radius * 0.14), polar(305, radius * 0.56)], colour,
-                                    radius * 0.08),
-            stroke([polar(240, radius * 0.14), polar(60, radius * 0.8)], colour, radius * 0.06)]
+    return [movement, marks, stroke([(radius * 0.14, 0), (-radius * 0.6, 0)], colour, radius * 0.08),
+            stroke([(0, radius * 0.14), (0, -radius * 0.8)], colour, radius * 0.06)]
 
 
 def pocket_watch(*movement):
@@ -77,35 +80,43 @@ def setting():
 
 
 def portrait():
-    chitose = figure(LOOK, MOOD, turn=-0.35, tilt=-6, left=Arm((-180, 570), (50, 570), hands.REST, bend=-8),
-                     right=Arm((190, 540), (250, 300), hands.PINCH, bend=-6),
-                     held=[line("212,170 200,270", GOLD, 4, dash="7 3"),
-                           group(pocket_watch(), at=(160, 336), scale=0.72,
-                                 angle=20)])
-    return [setting(), staged(chitose, at=(420, 610), scale=1.14, lean=2, rim=LAMPLIGHT, rim_from=(1, -1)),
+    on_its_chain = [cord("0,0 0,64", GOLD, 3), group(pocket_watch(), at=(0, 140), scale=0.76)]
+    chitose = figure(LOOK, MOOD, turn=-0.35, tilt=-6, left=Arm((-176, 540), (50, 580), hands.REST, bend=-14),
+                     right=Arm((176, 530), (196, 290), hands.PINCH, bend=4, flip=True, holds=on_its_chain))
+    return [setting(), staged(chitose, at=(400, 610), scale=1.14, lean=2, rim=LAMPLIGHT, rim_from=(1, -1)),
             vignette(DEEP)]
 
 
 def gift():
-    """Behind the glowing clock face, with a watch built round the old wheel."""
+    """She sits in the glow of the dial as it strikes nine; the watch with the old wheel lies in your hand."""
     tracery = [[line(oval(0, 0, radius), "#5a3430", width)
                 for radius, width in ((560, 34), (410, 10), (200, 8))],
                [line([polar(bearing, 200), polar(bearing, 410)], "#5a3430", 6)
                 for bearing in range(15, 360, 30)]]
     clock_face = [glow(0, 0, 1100, "#ffb860", 0.9), dot(0, 0, 560, radial("#fffdf0", "#fff0c0", "#ffc878")),
-                  tracery,
-                  dial(570, "#5a3430")]
+                  tracery, dial(570, "#5a3430")]
     old_wheel = [dot(0, 0, 42, "#4a2c44"), gear(0, 0, 38, "#e89a50")]
+    skirt = cel("-124,690* -40,744* 0,704* 40,744* 126,684* 160,840 60,990 -10,1340* "
+                "-180,1390 -400,1330* -350,1000 -320,860 -190,780", "#6a3462",
+                [stroke(fold, "#341838", 16, 0.7) for fold in
+                 ("60,800 -110,880 -220,960", "-230,960 -250,1160 -280,1360", "-90,980 -110,1380")],
+                depth=26)
     chitose = figure(replace(LOOK, hair=replace(HAIR, worn=PLAIT)),
-                     Mood(mouth="smile", lids=0.15, brows=6, gaze=(-4, 0), blush=0.6), turn=0.7, tilt=5,
-                     right=Arm((200, 570), (214, 420), hands.CUP, bend=-40, flip=True),
-                     held=[glow(160, 240, 170, "#fff6d0"),
-                           line("160,136 244,180 262,310 230,420", GOLD, 4, dash="7 3")],
-                     front=group(pocket_watch(old_wheel), at=(160, 244), scale=1.08))
+                     Mood(mouth="smile", lids=0.2, brows=5, cheer=0.4, gaze=(2, 1), blush=0.6), turn=-0.5,
+                     tilt=-12, twist=0.3, slope=-3,
+                     left=Arm((-150, 530), (-116, 240), hands.FIST, bend=10, flip=True),
+                     right=Arm((176, 540), (206, 800), hands.CUP, bend=-56, flip=True),
+                     legs=[Leg(-60, (-250, 930), (-310, 1400), -1, 40),
+                           Leg(60, (-110, 980), (-110, 1450), -1, 40)],
+                     lap=skirt)
+    watch = [glow(0, -10, 150, "#fff6d0"), cord("0,-62 22,-76 44,-56 52,-10", GOLD, 1.5),
+             group(pocket_watch(old_wheel), scale=0.62), twinkle(30, -30, 12)]
     return [
-        backdrop("#2c1830", "#3e2030"), group(clock_face, at=(540, 620), flip=True),
-        gear(860, 1400, 280, "#6a4034"), gear(30, 60, 200, "#4a2c30"),
-        staged(chitose, at=(370, 610), scale=1.42, lean=4, tint="#ffecdc", rim="#fff0c0", rim_from=(1, -1)),
-        gear(800, 1780, 240, "#a87038"), motes(20, (600, 0, 900, 1792), LAMPLIGHT), twinkle(650, 930, 26),
-        vignette(DEEP),
+        backdrop("#2c1830", "#3e2030"), group(clock_face, at=(400, 640), scale=0.92, flip=True),
+        gear(820, 1380, 260, "#6a4034"), ledge(1030, "#7a4a34", 70),
+        staged(chitose, at=(600, 410), scale=0.74, tint="#f8dcd0", rim="#fff0c0", backlight=0.8),
+        staged(players_arm(Arm((20, 1560), (210, 1030), hands.OPEN, bend=-4, near=2.1, holds=watch)),
+               tint="#f8dcd0", rim="#fff0c0", rim_from=(1, -1), backlight=0.5),
+        blurred(7, gear(30, 30, 250, "#4a2c30"), gear(840, 1760, 300, "#a87038")),
+        motes(20, (0, 640, 900, 1792), LAMPLIGHT), vignette(DEEP),
     ]

@@ -1,15 +1,19 @@
 """Hana Asakura, the baker."""
 
+from dataclasses import replace
+
 from .. import hands
+from ..camera import canted, lit_by, staged
 from ..face import FAIR, ROUND, Face, Mood
-from ..figure import WOMAN, Arm, Look, Outfit, buttons, figure, shirt_collar, staged
+from ..figure import WOMAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, Hair, locks, mass, paired
+from ..limbs import Arm, Leg
 from ..pen import (WHITE, both_sides, box, cel, cord, dot, fill, flat, group, line, oval, path, polar, rect,
-                   stroke, symmetric)
+                   shaded, stroke, symmetric)
 from ..props import mandarin
-from ..scenery import (EVERYWHERE, backdrop, cloud, counter, gulls, land, leaf, ledge, mosaic, motes, orb,
-                       pendant, pick, rays, scatter, sea, steam, streaks, tiling, town, twinkles, vignette,
-                       window)
+from ..scenery import (EVERYWHERE, HEIGHT, backdrop, band, cloud, counter, gulls, land, leaf, ledge, mosaic,
+                       motes, orb, pendant, pick, rays, scatter, sea, steam, streaks, tiling, town, twinkles,
+                       vignette, window)
 
 COLOUR, DEEP = "#f5b94a", "#4a2c22"
 WALL_CENTRE = 760
@@ -85,7 +89,7 @@ def setting():
 
 def portrait():
     hana = figure(LOOK, MOOD, turn=0.3, tilt=7,
-                  left=Arm((-206, 520), (-222, 300), hands.OPEN, bend=-8, flip=True),
+                  left=Arm((-180, 520), (-232, 300), hands.OPEN, bend=2, flip=True),
                   right=Arm((210, 560), (70, 500), hands.GRIP, bend=8, flip=True),
                   held=group(baguette(), at=(92, 330), angle=33))
     return [setting(), staged(hana, at=(460, 610), scale=1.1, lean=-2, rim="#fff2c0", rim_from=(1, -1)),
@@ -94,21 +98,28 @@ def portrait():
 
 
 def gift():
-    """On the sea wall at sunrise, with her own loaf broken in two."""
-    hana = figure(LOOK, Mood("laughing", "laugh", brows=6, blush=0.75), turn=-0.5, tilt=-6,
-                  left=Arm((-190, 520), (-170, 350), hands.CUP, bend=-62, flip=True),
-                  right=Arm((190, 540), (96, 420), hands.CUP, bend=-26, flip=True),
-                  held=[group(half_loaf(), at=(-226, 236), scale=1.1, angle=-12),
-                        group(half_loaf(), at=(34, 316), scale=0.9, angle=14, flip=True)],
-                  front=steam(-226, 130, 190, 16, 0.6))
-    return [
-        backdrop("#6f86cc", "#e9a6b8", "#ffc890", "#fff0b8", until=900),
-        streaks(12, (0, 120, 900, 640), "#ffe0cc", 420),
-        cloud(760, 330, 1.1, "#ffe2c8", "#e9a6b8"), orb(130, 880, 66, "#fffbe6", "#ffcf7a"),
-        rays(130, 880, range(-50, 90, 22), "#fff6d0", 0.4), land("600,890* 740,820 900,790*", "#b984a0", 890),
-        sea(890, "#ffcfa0", "#c98fae", "#5f74b0", glitter="#fff6d0", sun_at=130),
-        gulls(5, (60, 220, 420, 520)),
-        mosaic(1390), mandarin(110, 1326, 40), mandarin(186, 1332, 34),
-        staged(hana, at=(520, 620), scale=1.26, lean=-5, tint="#fff0e4", rim="#fff0b0"),
-        twinkles(7, (60, 560, 330, 1100), "#ffe9a8"), vignette("#5a3a6a", 0.45),
-    ]
+    """Sitting on the sea wall at sunrise, she hands over half of her own loaf."""
+    apron = cel("-102,598* 102,618* 146,750 136,850 40,930 -50,1010* -150,950 -262,900* -160,770", APRON,
+                stroke("-50,680 -100,820 -170,910", shaded(APRON), 12),
+                stroke("60,700 30,840 -50,950", shaded(APRON), 12), depth=16)
+    hana = figure(replace(LOOK, outfit=replace(OUTFIT, legs="#5f74a8", shoes="#d9604c")),
+                  Mood("laughing", "laugh", brows=6, blush=0.75), turn=-0.6, tilt=-10, twist=0.3,
+                  left=Arm((-236, 470), (-330, 440), hands.HOLD, bend=30, near=1.45,
+                           holds=group(half_loaf(), steam(0, -80, 150, 13, 0.6), at=(-26, -40), angle=-14)),
+                  right=Arm((176, 540), (80, 430), hands.HOLD, bend=16, flip=True,
+                            holds=group(half_loaf(), at=(-8, -34), scale=0.9, angle=10, flip=True)),
+                  legs=[Leg(-60, (-240, 960), (-300, 1380), -1, 24),
+                        Leg(60, (-110, 1010), (-70, 1430), -1, 44)],
+                  lap=apron)
+    view = [backdrop("#6f86cc", "#e9a6b8", "#ffc890", "#fff0b8", until=860),
+            streaks(12, (0, 160, 900, 640), "#ffe0cc", 420), cloud(760, 330, 1.1, "#ffe2c8", "#e9a6b8"),
+            rays(330, 820, range(-70, 90, 22), "#fff6d0", 0.4), orb(330, 800, 96, "#fffbe6", "#ffcf7a"),
+            land("600,850* 740,790 900,760*", "#b984a0", 850),
+            sea(850, "#ffcfa0", "#c98fae", "#5f74b0", glitter="#fff6d0", sun_at=330),
+            gulls(5, (140, 240, 420, 520))]
+    wall = [mosaic(1090, size=52), band(1030, 1066, "#ffe9c4", "#e0c4b0"),
+            band(1096, HEIGHT, ("#6a3a7a", 0.3), ("#4a2c6a", 0.6)), mandarin(200, 1022, 28),
+            mandarin(250, 1030, 25)]
+    return [canted(-4, view, wall),
+            staged(hana, at=(590, 440), scale=0.76, lean=-3, tint="#fff0e4", rim="#fff0b0", backlight=0.6),
+            lit_by(320, 800, 620, "#ffd890"), twinkles(6, (100, 520, 330, 980), "#ffe9a8")]

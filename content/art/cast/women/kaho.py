@@ -3,14 +3,16 @@
 from dataclasses import replace
 
 from .. import hands
+from ..camera import canted, lit_by, staged
 from ..face import OVAL, Face, Mood
-from ..figure import WOMAN, Arm, Look, Outfit, figure, on_hip, staged
+from ..figure import WOMAN, Look, Outfit, figure, on_hip
 from ..hair import CAP, Hair, lock, locks, mass, paired
-from ..pen import WHITE, box, cel, cord, dot, fill, flat, glow, group, line, oval, polar, rect, symmetric
-from ..props import tile
+from ..limbs import Arm, players_arm
+from ..pen import (WHITE, box, cel, cord, dot, fill, flat, glow, group, line, oval, polar, rect, star,
+                   symmetric)
+from ..props import PAPER, tile
 from ..scenery import (HEIGHT, LAMPLIGHT, backdrop, band, blossom, cloud, firework, foliage, gulls, land,
-                       lantern, lanterns, mosaic, motes, pick, scatter, sea, stars, steps, town, twinkles,
-                       vignette)
+                       lantern, mosaic, motes, pick, scatter, sea, stars, steps, town, twinkles, vignette)
 
 COLOUR, DEEP = "#54a8e8", "#162a48"
 WALL_CENTRE = 820
@@ -36,7 +38,7 @@ OUTFIT = Outfit(
     pattern=[line([(-170, y), (0, y + 14), (170, y)], STRIPE, 17, 0.9) for y in range(256, 780, 48)],
     over=LANYARD)
 LOOK = Look(WOMAN, Face(OVAL, "#efbf98", "#8a4c28", 18, 2, lashes=True, brow=5, lips="#e8887c"), HAIR, OUTFIT)
-MOOD = Mood(mouth="talk", brows=-2, blush=0.3)
+MOOD = Mood(mouth="talk", brows=-2, cheer=0.3, blush=0.3)
 
 
 def bicycle():
@@ -49,13 +51,23 @@ def bicycle():
                 [line([(-320, y), (-150, y)], "#a87840", 3) for y in range(-274, -180, 16)])]
 
 
+def town_map():
+    """The folded map that every newcomer is given."""
+    return cel("-84,-70* -28,-60* 28,-70* 84,-60* 84,70* 28,60* -28,70* -84,60*", PAPER,
+               fill("-90,10* -30,-4 10,30 90,16* 90,80* -90,80*", "#8fd0f0"),
+               rect(-28, -70, 56, 140, DEEP, 0.1),
+               line("-66,-14 -40,-42 6,-20 48,-36", "#f2804c", 4, dash="8 5"),
+               fill(star(56, -38, 14), "#f2644c"), depth=0)
+
+
 def mended_tile():
-    """A little boat, painted by two children, and the golden seam through it."""
-    seam = "6,-70 -10,-34* 12,-8* -8,22* 4,66"
-    return tile("#6ab8ec", fill("-70,26* -34,16 0,28 34,16 66,26* 66,66* -70,66*", STRIPE),
-                fill("-38,6* 38,6* 22,28* -22,28*", "#f2644c"), fill("0,-48* 32,0* -28,0*", WHITE),
-                dot(42, -44, 11, "#ffe07a"),
-                line(seam, "#b8801c", 9), line(seam, "#ffe27a", 5))
+    """A fish, painted by two children, and the golden seam through it."""
+    seam = "6,-70 -6,-34* 12,-8* -2,22* 8,66"
+    return tile("#6ab8ec", fill("-70,42* -34,34 0,44 34,34 66,42* 66,66* -70,66*", STRIPE),
+                fill("-54,-2* -16,-30 28,-8* 54,-28* 48,-2* 54,24* 28,6* -16,24", "#f2644c"),
+                dot(-34, -6, 6, WHITE), dot(-35, -6, 3, DEEP), line("-20,-20 -14,-2 -20,16", WHITE, 2.5),
+                [line(oval(x, y, 5), WHITE, 2) for x, y in ((-48, -32), (-36, -50))],
+                line(seam, "#b8801c", 7), line(seam, "#ffe27a", 4))
 
 
 def setting():
@@ -73,14 +85,15 @@ def setting():
 
 def portrait():
     kaho = figure(LOOK, MOOD, turn=0.35, tilt=-5, right=on_hip(WOMAN, 1),
-                  left=Arm((-240, 500), (-236, 270), hands.POINT, bend=8, flip=True))
+                  left=Arm((-200, 520), (-236, 320), hands.HOLD, bend=4, flip=True,
+                           holds=group(town_map(), at=(-14, -48), angle=-12)))
     return [setting(), group(bicycle(), at=(400, 1600), scale=1.15),
             staged(kaho, at=(480, 630), scale=1.08, lean=-2),
             vignette(DEEP, 0.35)]
 
 
 def gift():
-    """Festival night: the mended tile goes into the wall."""
+    """Under the last lantern, her hand and yours press the mended tile into the wall."""
     festival_robe = Outfit(
         "#f6f4ff", "#f6f4ff", sleeve_ease=50, sleeve_length=0.8, neckline="0,160* 46,160* 0,262*",
         pattern=[blossom(x, y, 20 + k * 12, pick(("#5a8ce0", "#a8c4f4"), k))
@@ -91,16 +104,19 @@ def gift():
                   depth=22),
               cel(box(-138, 470, 276, 136, 14), "#f2804c", rect(-140, 530, 280, 12, "#ffe07a"), depth=18)])
     kaho = figure(replace(LOOK, outfit=festival_robe),
-                  Mood(mouth="laugh", lids=0.2, brows=8, gaze=(4, 0), blush=0.75),
-                  turn=-0.6, tilt=-7, left=Arm((-210, 570), (-236, 440), hands.REST, bend=-8, flip=True),
-                  right=Arm((184, 560), (70, 430), hands.GRIP, bend=-10, flip=True))
+                  Mood(mouth="laugh", lids=0.1, brows=9, cheer=0.6, gaze=(4, 0), blush=0.8, tears=True),
+                  turn=-0.7, tilt=-6, twist=0.7, slope=4,
+                  left=Arm((-110, 520), (-20, 740), None, away=True),
+                  right=Arm((90, 500), (-100, 360), hands.REST, bend=4, flip=True, near=1.05))
+    wall = [backdrop("#10164a", "#3a3480", "#c8687c", until=520), stars(50, (0, 0, 900, 400)),
+            firework(640, 260, 130, "#ff9ac0", 22), mosaic(520, size=104),
+            band(490, HEIGHT, ("#3a2060", 0.35), ("#1c1440", 0.75))]
     return [
-        backdrop("#10164a", "#3a3480", "#c8687c", until=720), stars(70, (0, 0, 900, 500)),
-        firework(150, 420, 130, "#ff9ac0", 22), sea(640, "#7a4c8c", "#2a2a68", glitter=LAMPLIGHT),
-        lanterns((-30, 60), (930, 140), 100, 6, 0.95), mosaic(760, size=100),
-        band(730, HEIGHT, ("#3a2060", 0.4), ("#1c1440", 0.75)),
-        glow(240, 880, 420, LAMPLIGHT, 0.9), group(mended_tile(), at=(238, 880), scale=1.45),
-        staged(kaho, at=(580, 620), scale=1.16, lean=-3, tint="#ffeee0", rim=LAMPLIGHT),
-        twinkles(5, (110, 740, 360, 800), LAMPLIGHT, 26), lantern(110, 1600, 1.6, "#ffb04a"),
+        canted(-6, wall), line("230,0 230,260", "#33202a", 5), lantern(230, 350, 1.8),
+        glow(280, 840, 440, LAMPLIGHT, 0.9), group(mended_tile(), at=(280, 830), scale=1.9, angle=-6),
+        staged(kaho, at=(610, 520), scale=1.42, lean=-7, tint="#ffeee0", rim=LAMPLIGHT, backlight=0.5),
+        staged(players_arm(Arm((-60, 1560), (130, 1100), hands.REST, bend=2, flip=True, near=1.55)),
+               tint="#ffeee0", rim=LAMPLIGHT, rim_from=(1, -1)),
+        lit_by(260, 600, 640, "#ffc070", 0.5), twinkles(5, (130, 660, 420, 730), LAMPLIGHT, 26),
         motes(20, (0, 200, 400, 1792), LAMPLIGHT), vignette(DEEP, 0.4),
     ]

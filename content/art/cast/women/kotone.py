@@ -3,14 +3,16 @@
 from dataclasses import replace
 
 from .. import hands
+from ..camera import canted, distant, lit_by, staged
 from ..face import BROWN, OVAL, Face, Mood
-from ..figure import WOMAN, Arm, Look, Outfit, figure, on_hip, staged
+from ..figure import WOMAN, Look, Outfit, figure, on_hip
 from ..hair import CAP, Hair, curl, lock, mass
-from ..pen import (WHITE, both_sides, box, cel, cord, dot, fill, flat, glow, group, lettering, line, oval,
-                   polar, rect, star)
+from ..limbs import Arm, players_arm
+from ..pen import (WHITE, both_sides, box, cel, cord, dot, fade, fill, flat, glow, group, lettering, line,
+                   oval, polar, rect, star)
 from ..props import GOLD, PAPER, handwriting
-from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, backdrop, band, chances, land, motes, orb, pick, railing,
-                       sea, stars, tiling, town, vignette, window)
+from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, backdrop, band, chances, motes, orb, pick, sea, stars,
+                       tiling, town, vignette, window)
 
 COLOUR, DEEP = "#e866b0", "#26122e"
 WALL_CENTRE = 420
@@ -36,7 +38,7 @@ OUTFIT = Outfit(
     "#2a2434", "#3a3a64", sleeve=MAGENTA, sleeve_ease=30, sleeve_length=0.86, cuff=CHARCOAL,
     neckline="0,160* 54,160* 52,220 0,256",
     over=[line("-40,168 -30,220 0,244 30,220 40,168", GOLD, 3), flat(star(0, 256, 13), GOLD),
-          both_sides(cel("52,160* 92,190 152,220* 146,310 160,420 150,560 134,610* 48,620* 62,400", MAGENTA,
+          both_sides(cel("52,160* 92,190 144,222* 146,310 160,420 150,560 134,610* 48,620* 62,400", MAGENTA,
                          line("60,330 160,300", WHITE, 12), line("60,352 160,322", "#4fd8d0", 8)),
                      flat("46,146* 86,176 104,240* 60,290*", "#f264b0"),
                      flat(box(44, 604, 94, 32, 8), CHARCOAL))])
@@ -87,24 +89,26 @@ def portrait():
 
 
 def gift():
-    """On the station's roof at dawn, with a cassette for one listener."""
+    """Cheek on hand at the roof's parapet, one earphone hers and the other yours, as the cassette plays."""
+    parapet = [rect(-500, 390, 1000, 160, fade("#8a6aa8", "#6a4c90")),
+               tiling((-500, 550, 500, 1200), (150, 64), ("#4a3470", "#523a78"), "#32224e", 0.5)]
+    player = [cel(box(-126, -88, 252, 176, 18), "#e4e0f0"), cassette(),
+              [flat(box(x, -102, 40, 15, 4), colour) for x, colour in ((-96, MAGENTA), (-48, CHARCOAL))]]
     kotone = figure(replace(LOOK, hair=replace(HAIR, worn=HOOPS)),
-                    Mood(mouth="smile", lids=0.25, brows=6, gaze=(3, 0), blush=0.6), turn=-0.6, tilt=-9,
-                    left=Arm((-200, 550), (-196, 400), hands.PINCH, bend=2, flip=True),
-                    held=group(cassette(), at=(-150, 226), angle=-10, scale=0.95),
-                    # One earphone is hers; the other lead runs out of the picture
-                    front=[line("96,10 104,160 40,380 -20,520", WHITE, 4),
-                           line("-20,520 -220,600 -520,560", WHITE, 4),
-                           line("-20,520 0,700 60,900", WHITE, 4), flat(oval(98, 6, 11), WHITE)])
-    mast = [line("90,1060 150,200* 210,1060", "#1c1440", 9), orb(150, 190, 9, "#ff8a8a", "#ff3c50"),
-            line([(150 + (-1) ** i * i * 4.6, 200 + i * 66, True) for i in range(14)], "#1c1440", 5),
-            [line(oval(150, 190, radius), "#ff9ac8", 3, 0.6 - radius / 400) for radius in (60, 110, 170)]]
-    return [
-        backdrop("#12104a", "#3c2a84", "#b0509c", "#ffa888", until=1100), stars(150, (0, 0, 900, 800)),
-        orb(740, 220, 56, "#fff6dc", "#b89cf0"), sea(1080, "#c8709c", "#2a1c5c", glitter="#ffc8b0"), mast,
-        land("0,1040* 400,1160 900,1300*", "#241850"),
-        town(46, (0, 1130, 900, 1560), 1, "#241850", 0.82, lit=True),
-        railing(1420, "#4a3a78", 400),
-        staged(kotone, at=(520, 640), scale=1.36, lean=-4, tint="#fff0f8", rim="#ffb0d0"),
-        motes(16, (0, 900, 900, 1700), "#ffc8a0", 22), vignette(DEEP, 0.5),
-    ]
+                    Mood(mouth="smile", lids=0.25, brows=6, cheer=0.4, gaze=(2, 0), blush=0.6), turn=-0.4,
+                    tilt=15, slope=4, stoop=24, left=Arm((-170, 480), (-60, 600), None, away=True),
+                    right=Arm((176, 430), (96, 226), hands.FIST, bend=4, flip=True), lap=parapet,
+                    front=[line("-84,10 -108,130 -100,240 -140,310", WHITE, 3), flat(oval(-82, 4, 10), WHITE),
+                           group(player, at=(-90, 372), scale=0.86, angle=-3)])
+    mast = [line("190,1060 250,300* 310,1060", "#1c1440", 9), orb(250, 290, 9, "#ff8a8a", "#ff3c50"),
+            line([(250 + (-1) ** i * i * 4.6, 300 + i * 58, True) for i in range(14)], "#1c1440", 5),
+            [line(oval(250, 290, radius), "#ff9ac8", 3, 0.6 - radius / 400) for radius in (60, 110, 170)]]
+    dawn = [backdrop("#12104a", "#3c2a84", "#b0509c", "#ffa888", until=860), stars(150, (0, 0, 900, 600)),
+            sea(840, "#c8709c", "#2a1c5c", glitter="#ffc8b0"), mast,
+            town(30, (0, 940, 900, 1200), 0.8, "#241850", 0.82, lit=True)]
+    earphone = [line("0,0 -12,80 -4,180 42,186", WHITE, 2.2), flat(oval(0, -8, 12), WHITE)]
+    return [distant(2.5, canted(-6, dawn)), motes(16, (0, 700, 900, 1050), "#ffc8a0", 26),
+            staged(kotone, at=(530, 430), scale=1.36, lean=-6, tint="#fff0f8", rim="#ffb0d0", backlight=0.6),
+            players_arm(Arm((-160, 1400), (100, 850), hands.PINCH, bend=-12, flip=True, near=1.5,
+                            holds=earphone)),
+            lit_by(200, 800, 600, "#ffb0a0", 0.5), vignette(DEEP, 0.5)]

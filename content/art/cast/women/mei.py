@@ -1,13 +1,15 @@
 """Mei Kohinata, the aquarium keeper."""
 
 from .. import hands
+from ..camera import blurred, canted, lit_by, staged
 from ..face import FAIR, HEART, Face, Mood
-from ..figure import WOMAN, Arm, Look, Outfit, figure, on_hip, staged
+from ..figure import WOMAN, Look, Outfit, figure, from_behind
 from ..hair import CAP, Hair, lock, locks, mass, paired
-from ..pen import (WHITE, along, both_sides, box, cel, cord, dot, fade, fill, flat, glow, group, inked, line,
-                   oval, rect, ribbon, star, stroke, symmetric)
-from ..scenery import (HEIGHT, backdrop, band, cloud, gulls, ledge, motes, orb, pick, rays, scatter, sea,
-                       streaks, twinkle, twinkles, vignette)
+from ..limbs import Arm, players_arm
+from ..pen import (WHITE, along, both_sides, box, cel, cord, dot, fade, fill, flat, glow, group, inked,
+                   inside, line, oval, rect, ribbon, star, stroke, symmetric)
+from ..scenery import (HEIGHT, backdrop, band, cloud, gulls, ledge, motes, pick, rays, scatter, sea, streaks,
+                       twinkle, vignette)
 
 COLOUR, DEEP = "#3cc0d0", "#0c2c4a"
 WALL_CENTRE = 420
@@ -95,34 +97,40 @@ def setting():
 
 
 def portrait():
-    mei = figure(LOOK, MOOD, turn=0.35, tilt=-7, 
+    mei = figure(LOOK, MOOD, turn=0.35, tilt=-7,
                  left=Arm((-236, 500), (-130, 560), hands.REST, bend=-40),
-                 right=Arm((250, 490), (250, 270), hands.POINT, bend=4),
+                 right=Arm((216, 500), (290, 290), hands.PINCH, bend=-14, flip=True,
+                           holds=group(fish(-56, 0, 2.2, "#dce8f4"), angle=-84)),
                  held=group(bucket(), at=(-70, 490), angle=-6, scale=1.05))
-    return [setting(), staged(mei, at=(420, 650), scale=1.08, lean=3, rim="#b8f8ff", rim_from=(1, -1)),
+    return [setting(), staged(mei, at=(390, 650), scale=1.08, lean=3, rim="#b8f8ff", rim_from=(1, -1)),
             vignette(DEEP, 0.5)]
 
 
 def gift():
-    """In the shallows, holding sea glass to the sun as the turtle swims off."""
-    glass = [glow(0, 0, 150, "#c8fff0", 0.9), cel("-40,-18 -10,-46 38,-30 42,18 4,44 -36,26", "#74e8c4",
-                                                  stroke("-26,-8 -10,-28 18,-28", WHITE, 9, 0.9), depth=8)]
-    mei = figure(LOOK, Mood("wink", "laugh", brows=4, blush=0.7), turn=-0.4, tilt=9,
-                 left=Arm((-276, 380), (-236, 150), hands.PINCH, bend=-2, flip=True),
-                 right=on_hip(WOMAN, 1),
-                 held=group(glass, at=(-170, 6), scale=1.15))
-    ripples = [line(oval(524, 1550, r, r * 0.16), WHITE, 6, 1.1 - r / 420) for r in (170, 250, 340)]
-    return [
-        backdrop("#2f8fe8", "#8fd4f8", "#f0fcff", until=700), cloud(180, 640, 1.5), cloud(800, 660, 1.1),
-        orb(130, 150, 50, WHITE, "#fffbd0"), gulls(5, (320, 140, 860, 340)),
-        sea(680, "#1f8fd0", "#35c8d4", "#8fe8d4", "#d8f4d0", sun_at=150),
-        # The turtle heads for open water
-        [line(oval(240, 1000, r, r * 0.4), WHITE, 4, 0.9 - r / 320) for r in (140, 190, 240)],
-        group(turtle(), at=(240, 970), angle=-28, scale=0.8, opacity=0.92),
-        staged(mei, at=(590, 600), scale=0.94, lean=4, rim="#fffbd0"),
-        band(1480, HEIGHT, ("#8fe8d4", 0), "#8fe8d4", "#a4ecd4", "#b8f0d4", "#c8f2d2"), ripples,
-        streaks(30, (0, 1200, 300, 1780), WHITE, 160, 9),
-        streaks(24, (0, 1540, 900, 1780), "#f4fffc", 200, 10),
-        motes(24, (300, 1380, 880, 1580), WHITE, 12), twinkles(5, (330, 480, 450, 680)),
-        twinkle(440, 570, 30),
-    ]
+    """Knee-deep, as the turtle swims off, she looks back once: sea glass in one hand, yours in the other."""
+    glass = [glow(0, 0, 120, "#d8f4ff", 0.9),
+             cel("-38,-4 -26,-26 10,-44 28,-34 36,14 22,32 -24,28", "#48a8ff",
+                 stroke("-26,-6 -12,-22 12,-30", WHITE, 8, 0.9), depth=7), twinkle(24, -30, 22)]
+    waders = [cord("-84,204 60,470", "#17656c", 22), cord("84,204 -60,470", "#17656c", 22),
+              cel(symmetric("0,456* 136,440* 124,590 166,770 186,1000 176,1500* 26,1500* 12,1080 0,900*"),
+                  TEAL,
+                  both_sides(flat(box(40, 660, 84, 90, 14), "#3cbcb0")),
+                  rect(-140, 590, 280, 22, "#17656c"), depth=20)]
+    mei = figure(from_behind(LOOK, waders), Mood(mouth="laugh", brows=7, cheer=0.4, gaze=(5, 0), blush=0.7,
+                                                 tears=True),
+                 turn=-0.9, tilt=-8, slope=-6, twist=0.5, stoop=10,
+                 left=Arm((-196, 500), (-290, 660), hands.REST, bend=6, near=1.4),
+                 right=Arm((220, 420), (252, 170), hands.PINCH, bend=2,
+                           holds=group(glass, at=(-14, -10), scale=1.15)))
+    ripples = [line(oval(420, 1380, r, r * 0.2), WHITE, 6, 1.1 - r / 380) for r in (130, 210, 300)]
+    water = [backdrop("#2f8fe8", "#8fd4f8", "#f0fcff", until=560), cloud(220, 520, 1.3), cloud(800, 540, 0.9),
+             gulls(5, (160, 200, 760, 340)), sea(560, "#1f8fd0", "#35c8d4", "#8fe8d4", "#d8f4d0", sun_at=760),
+             [line(oval(270, 690, r, r * 0.36), WHITE, 3, 0.9 - r / 200) for r in (80, 116, 150)],
+             group(turtle(), at=(270, 676), angle=-32, scale=0.46, opacity=0.92)]
+    above_water = "0,0* 900,0* 900,1340* 540,1380 420,1400 300,1380 0,1340*"
+    standing = staged(mei, at=(560, 470), scale=0.8, lean=9, rim="#fffbd0", rim_from=(1, -1), backlight=0.4)
+    return [canted(7, water), streaks(40, (0, 1100, 900, 1780), "#f4fffc", 200, 10), ripples,
+            blurred(14, inside(oval(410, 1380, 220, 150), group(standing, opacity=0.3))),
+            players_arm(Arm((-60, 1500), (130, 1100), hands.OFFER, bend=8, near=1.5)),
+            inside(above_water, standing),
+            motes(24, (300, 1260, 800, 1440), WHITE, 12), lit_by(720, 420, 520, "#fff6c8", 0.5)]

@@ -3,13 +3,14 @@
 from dataclasses import replace
 
 from .. import hands
+from ..camera import distant, lit_by, staged
 from ..face import PALE, ROUND, Face, Mood
-from ..figure import WOMAN, Arm, Look, Outfit, buttons, figure, staged
+from ..figure import WOMAN, Look, Outfit, buttons, figure
 from ..hair import CAP, Hair, lock, locks, mass
-from ..pen import (WHITE, both_sides, box, cel, cord, dot, fade, fill, flat, glow, group, inked, lettering,
-                   line, oval, path, polar, rect, star, stroke, symmetric)
-from ..scenery import (EVERYWHERE, backdrop, blossom, cloud, grass, gulls, land, scatter, sea, twinkles,
-                       vignette)
+from ..limbs import Arm, players_arm
+from ..pen import (WHITE, both_sides, box, cel, cord, dot, fade, fill, flat, glow, group, inked, inside,
+                   lettering, line, oval, path, polar, radial, rect, star, stroke, symmetric)
+from ..scenery import backdrop, blossom, cloud, grass, gulls, land, scatter, sea, twinkles, vignette
 
 COLOUR, DEEP = "#8fb8ec", "#1e2c4a"
 WALL_CENTRE = 900
@@ -67,10 +68,15 @@ def storm_glass():
 
 
 def umbrella():
-    canopy = symmetric("0,-280 290,-190 400,0* 290,-24 200,16* 100,-14 0,22*")
-    return [fill(canopy, fade(("#e0f4ff", 0.75), ("#9fd0f8", 0.55))),
-            both_sides(line("0,-280 140,-170 200,16", WHITE, 4)), line(path(canopy), WHITE, 6),
-            cord("0,-310 0,60", "#dfe6f0", 8)]
+    """From beneath, with its hub at the origin: clear panels, beaded with rain."""
+    tips = [(x, y * 0.62 + 90) for x, y in (polar(bearing, 740) for bearing in range(20, 380, 45))]
+    canopy = [point for (x, y), (next_x, next_y) in zip(tips, tips[1:] + tips)
+              for point in ((x, y, True), ((x + next_x) * 0.47, (y + next_y) * 0.47 + 6))]
+    drops = [[dot(x, y, 3 + k * 6, WHITE, 0.4), dot(x - 1, y - 2, 1 + k * 2, WHITE)]
+             for x, y, k in scatter(130, (-740, -300, 240, 540))]
+    return [fill(canopy, radial((WHITE, 0.45), ("#d0e8ff", 0.15), ("#d0e8ff", 0.4))), inside(canopy, drops),
+            [line([(0, 0), (x * 0.56, y * 0.56 - 40), (x, y)], WHITE, 5, 0.9) for x, y in tips],
+            line(path(canopy), WHITE, 8), flat(oval(0, 0, 20, 14), "#dfe6f0")]
 
 
 def setting():
@@ -87,36 +93,33 @@ def setting():
 
 
 def portrait():
-    balloon = [flat(box(-238, 20, 26, 36, 4), WHITE), line("-200,300 -226,100 -250,-110", "#55607a", 3),
+    balloon = [line("-150,400 -166,330 -170,270 -226,60 -250,-110", "#55607a", 3),
+               flat(box(-234, 20, 26, 36, 4), WHITE),
                cel("-250,-104* -366,-196 -366,-340 -250,-406 -134,-340 -134,-196", "#fff0e4",
                    stroke("-326,-270 -310,-332 -262,-360", WHITE, 16), depth=20),
                flat(box(-260, -112, 20, 20, 4), "#d8604c")]
     mio = figure(LOOK, replace(MOOD, gaze=(-2, -1)), turn=-0.3, tilt=-7,
-                 left=Arm((-190, 550), (-196, 350), hands.GRIP, flip=True), held=balloon)
+                 left=Arm((-210, 530), (-222, 340), hands.GRIP, bend=40), held=balloon)
     return [setting(), staged(mio, at=(450, 640), scale=1.06, lean=2), vignette(DEEP, 0.35)]
 
 
 def gift():
-    """One umbrella, two rainbows and a storm glass that is certain."""
+    """Close under the one umbrella, which you hold: two rainbows, and a storm glass that is certain."""
     spectrum = ("#ff7a8a", "#ffb46a", "#fff08a", "#8fe89c", "#7fc4ff", "#b49cf8")
-    rainbows = [[line(oval(560, 1050, 800 - i * 17), colour, 18, 0.75),
-                 line(oval(560, 1050, 900 + i * 13), colour, 14, 0.35)]
+    rainbows = [[line(oval(700, 1000, 760 - i * 19), colour, 20, 0.85),
+                 line(oval(700, 1000, 880 + i * 14), colour, 15, 0.5)]
                 for i, colour in enumerate(spectrum)]
-    mio = figure(LOOK, Mood(mouth="talk", lids=0.08, brows=5, blush=0.7), turn=0.4, tilt=8,
-                 left=Arm((-196, 560), (-186, 420), hands.GRIP, bend=40),
-                 right=Arm((190, 570), (214, 400), hands.CUP, bend=-74, flip=True),
-                 behind=group(umbrella(), at=(-150, -70), angle=-5, scale=1),
-                 held=[cord("-147,-30 -122,330", "#dfe6f0", 7),
-                       cord("-122,320 -114,440 -96,470 -74,446", "#4a5a80", 14)],
-                 front=group(storm_glass(), at=(140, 236), scale=0.9))
-    return [
-        backdrop("#5a6aa8", "#9fb8e4", "#ffe6c8", until=1100), rainbows,
-        cloud(60, 1080, 1.6, "#fff4e4", "#d8c4dc"),
-        cloud(860, 1060, 1.3, "#fff4e4", "#d8c4dc"), sea(1100, "#a8c8e0", "#4a84b8", sun_at=800),
-        land("0,1380* 500,1420 900,1360*", fade("#9cd07c", "#3f8460")),
-        grass(160, (0, 1440, 900, 1850), MEADOW),
-        staged(mio, at=(500, 660), scale=1.2, lean=-3, tint="#fff8f0", rim="#fff0c8", rim_from=(1, -1)),
-        [stroke([(x, y), (x - 6, y + 44)], WHITE, 3.5, 0.6)
-         for x, y, _ in scatter(40, EVERYWHERE) if abs(x - 440) > 240],
-        twinkles(12, (0, 900, 900, 1700)), vignette(DEEP, 0.3),
-    ]
+    view = [backdrop("#4a64b0", "#8fb0e4", "#ffe6c8", until=1100), rainbows,
+            cloud(60, 1080, 1.6, "#fff4e4", "#d8c4dc"), sea(1100, "#a8c8e0", "#4a84b8", sun_at=100),
+            land("0,1380* 500,1420 900,1360*", fade("#9cd07c", "#3f8460")),
+            grass(90, (0, 1440, 900, 1850), MEADOW)]
+    mio = figure(LOOK, Mood(mouth="soft", lids=0.08, brows=6, cheer=0.3, gaze=(3, -1), blush=0.75),
+                 turn=-0.45, tilt=-11, twist=0.3,
+                 left=Arm((-90, 520), (-116, 280), hands.CUP, bend=-52, flip=True),
+                 front=group(storm_glass(), at=(-176, 138), scale=0.7))
+    return [distant(3, view), group(umbrella(), at=(700, 130), angle=-6),
+            staged(mio, at=(580, 580), scale=1.8, lean=-3, tint="#fff8f0", rim="#fff0c8", backlight=0.5),
+            cord("700,130 812,1100", "#dfe6f0", 13),
+            cord("810,1080 846,1400 800,1470 744,1410", "#4a5a80", 28),
+            players_arm(Arm((1240, 1600), (940, 1260), hands.GRIP, bend=-30, near=1.8)),
+            lit_by(200, 800, 620, "#fff0c8", 0.4), twinkles(7, (100, 560, 330, 1000)), vignette(DEEP, 0.3)]

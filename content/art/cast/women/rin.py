@@ -3,14 +3,16 @@
 from dataclasses import replace
 
 from .. import hands
+from ..camera import blurred, canted, distant, lit_by, staged
 from ..face import OVAL, PALE, Face, Mood
-from ..figure import WOMAN, Arm, Look, Outfit, buttons, figure, shirt_collar, staged
+from ..figure import WOMAN, Look, Outfit, buttons, figure, from_behind, shirt_collar
 from ..hair import CAP, Hair, locks, mass, paired
+from ..limbs import Arm
 from ..pen import (WHITE, both_sides, box, cel, cord, fill, flat, glow, group, inked, lettering, line, oval,
                    rect, ribbon, star, stroke, symmetric)
 from ..props import GOLD, handwriting
-from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, backdrop, band, cloud, foliage, land, motes, orb, sea,
-                       stars, streaks, tiling, town, twinkles, vignette, window)
+from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, backdrop, band, cloud, counter, foliage, land, motes,
+                       orb, sea, stars, streaks, tiling, town, twinkles, vignette, window)
 
 COLOUR, DEEP = "#4fa88a", "#16302f"
 WALL_CENTRE = 830
@@ -86,29 +88,38 @@ def setting():
 
 def portrait():
     rin = figure(LOOK, MOOD, turn=-0.3, tilt=-2,
-                 right=Arm((326, 250), (226, 34), hands.CUP, bend=-26))
-    return [setting(), staged(rin, at=(470, 630), scale=1.08), vignette(DEEP, 0.45)]
+                 right=Arm((320, 270), (216, 50), hands.CUP, bend=-16))
+    return [setting(), staged(rin, at=(440, 630), scale=1.08), vignette(DEEP, 0.45)]
 
 
 def gift():
-    """In the lamplit last tram, cap and gloves off, with a poem that she has signed."""
-    night = [backdrop("#141c4a", "#3a3f80", "#7a5a94", until=1000), stars(70, (0, 380, 900, 760)),
-             town(30, (0, 860, 900, 1040), 0.8, "#262a58", 0.8, lit=True),
-             motes(20, (0, 740, 900, 1020), LAMPLIGHT)]
-    straps = [[line([(x, 250), (x, 340)], "#b98a54", 12), line(oval(x, 370, 30), CREAM, 10)]
-              for x in (60, 190, 710, 840)]
-    off_duty = replace(LOOK, hair=replace(HAIR, worn=PONYTAIL), outfit=replace(OUTFIT, gloves=""))
-    rin = figure(off_duty, Mood(mouth="smile", lids=0.2, brows=5, gaze=(-3, 0), blush=0.6), turn=0.55,
-                 tilt=7,
-                 right=Arm((210, 540), (196, 368), hands.PINCH, bend=-6),
-                 held=group(ticket(), at=(128, 200), angle=-8, scale=0.92))
-    return [
-        tiling(EVERYWHERE, (75, 1800), ("#8a5232", "#7e4a2e"), "#5a3222"), band(0, 230, "#c9a474", "#f2d8a4"),
-        [window(x, 420, 270, 600, night, "#b97c44", (1, 2)) for x in (5, 315, 625)],
-        # The long plush seat, the hand rail and the lamps
-        [cel(box(x, 1130, 310, 380, 40), "#2c7a5a", depth=22) for x in (-15, 295, 605)],
-        cel(box(-40, 1470, 980, 170, 50), "#349068", depth=30), cord("0,250 900,250", GOLD, 12), straps,
-        [orb(x, 120, 46, "#fffbe6", "#ffc46a") for x in (170, 730)],
-        staged(rin, at=(380, 630), scale=1.38, lean=3, tint="#ffeeda", rim=LAMPLIGHT, rim_from=(1, -1)),
-        twinkles(5, (660, 740, 790, 1040), LAMPLIGHT), vignette("#2a1420"),
-    ]
+    """After the last run, cap off, she looks back from the driver's seat with a poem that she has signed."""
+    night = [backdrop("#141c4a", "#3a3f80", "#9a6a9c", until=900), stars(70, (0, 200, 900, 700)),
+             sea(800, "#5a4c8c", "#1c2050", glitter=LAMPLIGHT),
+             town(34, (0, 900, 900, 1200), 0.9, "#262a58", 0.8, lit=True),
+             motes(30, (0, 640, 900, 1150), LAMPLIGHT, 26)]
+    cab = [tiling(EVERYWHERE, (75, 1800), ("#8a5232", "#7e4a2e"), "#5a3222"),
+           band(0, 270, "#c9a474", "#f2d8a4"),
+           [window(x, 330, 400, 830, night, "#b97c44", (1, 1)) for x in (-190, 250, 690)],
+           counter(1170, TRAM, 90), [orb(x, 230, 40, "#fffbe6", "#ffc46a") for x in (230, 670)]]
+    straps = [[cord([(x, -20), (x + 14, y)], "#b98a54", 26), cord(oval(x + 18, y + 62, 62), CREAM, 18)]
+              for x, y in ((110, 130), (850, 60))]
+    hair_down_her_back = [[cel(ribbon(tail, 30, 56, 44, 0), BLACK, stroke(tail, "#7f8cc0", 5, 0.6), depth=8)
+                           for tail in ("66,110 84,220 70,350", "62,110 46,240 0,400")],
+                          cel("104,20* 102,76 80,118* 48,114* 78,80", BLACK, depth=4),
+                          group(flat(box(-21, -9, 42, 18, 7), TRAM), at=(63, 118), angle=10)]
+    off_duty = from_behind(replace(LOOK, hair=replace(HAIR, worn=hair_down_her_back),
+                                   outfit=replace(OUTFIT, gloves="")),
+                           both_sides(line("92,204 136,224", GOLD, 9)))
+    rin = figure(off_duty, Mood(mouth="smile", lids=0.15, brows=5, cheer=0.3, gaze=(6, 0), blush=0.65),
+                 turn=-1.1, tilt=-5, slope=7, twist=0.4, stoop=16,
+                 left=Arm((-190, 540), (-170, 320), hands.HOLD, bend=-6, flip=True, near=1.1,
+                          holds=group(ticket(), at=(-22, -42), angle=-9, scale=0.82)))
+    seat = [cord("M340,1400V1300q0,-50 50,-50H960", GOLD, 22),
+            cel(box(270, 1310, 800, 600, 70), "#2c7a5a",
+                [stroke([(x, 1330), (x - 8, 1600), (x, 1900)], "#1c5440", 12) for x in range(400, 900, 130)],
+                depth=40)]
+    return [distant(3, canted(6, cab)),
+            staged(rin, at=(570, 560), scale=1.56, lean=3, tint="#ffeeda", rim=LAMPLIGHT, backlight=0.4),
+            seat, blurred(6, straps), lit_by(250, 420, 760, "#ffc878", 0.5),
+            twinkles(4, (130, 560, 330, 720), LAMPLIGHT), vignette("#2a1420")]

@@ -3,13 +3,15 @@
 from dataclasses import replace
 
 from .. import hands
+from ..camera import distant, staged
 from ..face import HEART, PALE, Face, Mood, spectacles
-from ..figure import WOMAN, Arm, Look, Outfit, buttons, figure, staged
+from ..figure import WOMAN, Look, Outfit, buttons, figure
 from ..hair import CAP, Hair, mass, paired
+from ..limbs import Arm, players_arm
 from ..pen import WHITE, both_sides, box, cel, cord, flat, glow, group, line, oval, rect, shaded, symmetric
 from ..props import GOLD, PAPER, cat_body, cat_head, handwriting
-from ..scenery import (EVERYWHERE, LAMPLIGHT, backdrop, blossom, books, cloud, counter, leaf, ledge, motes,
-                       pendant, pick, rays, scatter, sea, tiling, vignette, window)
+from ..scenery import (EVERYWHERE, LAMPLIGHT, backdrop, band, blossom, books, cloud, leaf, ledge, motes,
+                       pendant, pick, rays, scatter, sea, streaks, tiling, vignette, window)
 
 COLOUR, DEEP = "#a4b46a", "#262618"
 WALL_CENTRE = 560
@@ -29,7 +31,7 @@ OUTFIT = Outfit(
     "#fbf4e4", "#6a4a40", sleeve=MOSS, sleeve_ease=28, sleeve_length=1.03,
     over=[cel(symmetric("0,620* 124,620* 176,800 226,1500* 0,1500*"), "#8a5a48",
               [line([(x, 620), (x * 1.9, 1500)], "#64403a", 4) for x in range(-100, 101, 40)], depth=24),
-          both_sides(cel("56,168* 92,192 152,220* 146,310 156,400 144,600 176,830* 20,850* 16,470 50,320",
+          both_sides(cel("56,168* 92,192 144,222* 146,310 156,400 144,600 176,830* 20,850* 16,470 50,320",
                          MOSS,
                          [line([(x, 200), (x, 800)], shaded(MOSS), 9, dash="16 7") for x in (84, 116)],
                          rect(0, 800, 200, 60, shaded(MOSS))),
@@ -78,8 +80,8 @@ def portrait():
             cel(box(-98, -120, 190, 240, 8), "#a8443c", line(box(-70, -98, 142, 196, 4), GOLD, 3),
                 leaf(0, 20, 1.5, 14, GOLD))]
     shiori = figure(LOOK, replace(MOOD, gaze=(3, -1)), turn=-0.3, tilt=-6,
-                    left=Arm((-176, 560), (-116, 370), hands.REST, bend=6),
-                    right=Arm((180, 570), (116, 390), hands.REST, bend=-10, flip=True),
+                    left=Arm((-186, 540), (-104, 366), hands.REST, bend=22),
+                    right=Arm((186, 560), (112, 396), hands.REST, bend=-24, flip=True),
                     held=group(book, at=(0, 246), angle=-5))
     return [setting(), staged(shiori, at=(420, 620), scale=1.16, tint="#fff6e8", rim=LAMPLIGHT,
                               rim_from=(1, -1)),
@@ -87,24 +89,27 @@ def portrait():
 
 
 def gift():
-    """In a sunlit attic, among flying paper, with a first page and its dedication."""
-    dedication = [handwriting(-40, -92, 84, 1, colour="#c23c48"), blossom(0, -66, 9, "#e87a8a")]
-    shiori = figure(LOOK, Mood("laughing", "talk", brows=6, blush=0.7), turn=-0.55, tilt=8,
-                    left=Arm((-220, 540), (-250, 380), hands.PINCH, bend=4, flip=True),
-                    right=Arm((180, 560), (70, 420), hands.REST, bend=-14, flip=True),
-                    held=group(page(dedication), at=(-200, 160), angle=-10, scale=1.02))
-    flying = ((110, 330, -30, 0.5), (760, 250, 24, 0.6), (850, 760, 50, 0.45), (70, 1240, 20, 0.7),
-              (330, 120, 70, 0.35))
+    """You read page one, and she watches over her folded arms from across the attic desk."""
+    dedication = [handwriting(-40, -96, 84, 1, colour="#c23c48"), blossom(0, -68, 9, "#e87a8a")]
+    desk = [band(310, 1400, "#d8a468", "#b87c48"), streaks(30, (0, 330, 900, 1000), "#98643c", 400, 4)]
+    shiori = figure(LOOK, Mood(mouth="smile", brows=9, cheer=0.3, gaze=(0, 1), blush=0.85), turn=-0.3,
+                    tilt=11, slope=0, stoop=70, left=Arm((-200, 320), (100, 300), None),
+                    right=Arm((200, 310), (-50, 250), hands.GRIP, bend=-24, flip=True),
+                    lap=group(desk, at=(-450, 0)))
+    flying = ((130, 330, -30, 0.6), (800, 150, 24, 0.8), (380, 110, 70, 0.45))
+    attic = [tiling(EVERYWHERE, (900, 74), ("#e4b880", "#dcac72", "#e8c08c"), "#b88850"),
+             window(120, 160, 480, 720, [backdrop("#7fc4f0", "#f4fcf4", until=800), cloud(280, 520, 1.1),
+                                         sea(700, "#8fd0e8", "#5aa8d8")], "#fff4e0", (2, 3), arched=True),
+             [cord(rafter, "#9a6438", 64) for rafter in ("-160,560 380,-60", "980,560 380,-60")],
+             pile(90, 900, 5), glow(340, 500, 560, "#fffbe0", 0.6),
+             [group(page(), at=(x, y), angle=angle, scale=size) for x, y, angle, size in flying]]
+    first_page = group(page(dedication), at=(54, -104))
     return [
-        tiling(EVERYWHERE, (900, 74), ("#e4b880", "#dcac72", "#e8c08c"), "#b88850"),
-        window(170, 200, 520, 820, [backdrop("#7fc4f0", "#f4fcf4", until=900), cloud(320, 560, 1.1),
-                                    sea(860, "#8fd0e8", "#5aa8d8")], "#fff4e0", (2, 3), arched=True),
-        # The rafters
-        [cord(beam, "#9a6438", 64) for beam in ("-80,620 450,-60", "980,620 450,-60")],
-        glow(400, 560, 640, "#fffbe0", 0.7),
-        rays(400, 300, (150, 176, 204, 226), "#fffbe0", 0.5),
-        [group(page(), at=(x, y), angle=angle, scale=size) for x, y, angle, size in flying],
-        staged(shiori, at=(530, 650), scale=1.24, lean=-5, tint="#fffaf0", rim="#fffbe0"),
-        counter(1520, "#c98c54", 200), pile(120, 1660, 4), group(page(), at=(700, 1640), angle=76, scale=0.8),
-        motes(20, (0, 900, 900, 1792), "#fffbe0", 11),
+        distant(4, attic),
+        staged(shiori, at=(550, 370), scale=1.36, tint="#fffaf0", rim="#fffbe0", backlight=0.6),
+        group(page(), at=(740, 1200), angle=70), group(page(), at=(640, 1480), angle=-24, scale=1.2),
+        cord("600,1120 790,1010", "#3f7a5a", 13),
+        players_arm(Arm((60, 1900), (236, 1320), hands.HOLD, bend=-14, near=1.7,
+                        holds=group(first_page, angle=-2))),
+        rays(200, 200, (140, 162), "#fffbe0", 0.3), motes(26, EVERYWHERE, "#fffbe0", 11),
     ]

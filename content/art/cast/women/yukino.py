@@ -3,19 +3,21 @@
 from dataclasses import replace
 
 from .. import hands
+from ..camera import blurred, lit_by, staged
 from ..face import OVAL, Face, Mood, spectacles
-from ..figure import WOMAN, Arm, Look, Outfit, figure, staged
+from ..figure import WOMAN, Look, Outfit, figure
 from ..hair import CAP, Hair, lock, locks, mass, paired
-from ..pen import (WHITE, both_sides, box, cel, fill, flat, glow, group, inked, line, oval, rect, stroke,
+from ..limbs import Arm
+from ..pen import (WHITE, both_sides, box, cel, dot, fill, flat, glow, group, inked, line, oval, rect, stroke,
                    symmetric)
 from ..props import GOLD, PAPER, handwriting, mug
-from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, backdrop, blossom, bottles, counter, foliage, ledge, motes,
-                       pick, rays, scatter, stars, tiling, town, vignette, window)
+from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, backdrop, blossom, bottles, counter, leaf, ledge, motes,
+                       rays, scatter, stars, tiling, town, vignette, window)
 
 COLOUR, DEEP = "#8fc9b8", "#12292e"
 WALL_CENTRE = 500
 COAT, SIGN = "#f8fbfc", "#5cf2b0"
-COAT_FRONT = "46,160* 92,192 152,220* 140,310 152,400 134,590 176,800 196,1240* 50,1240* 34,600 44,340"
+COAT_FRONT = "46,160* 92,192 144,222* 140,310 152,400 134,590 176,800 196,1240* 50,1240* 34,600 44,340"
 
 HAIR = Hair(
     "#55586e", shine="#d4dcf0",
@@ -71,45 +73,52 @@ def setting():
 
 def portrait():
     yukino = figure(LOOK, MOOD, turn=0.25, tilt=5,
-                    left=Arm((-190, 560), (-86, 450), hands.REST, bend=14),
-                    right=Arm((196, 570), (120, 440), hands.GRIP, bend=-14, flip=True),
+                    left=Arm((-176, 550), (-84, 424), hands.REST, bend=16),
+                    right=Arm((186, 560), (130, 410), hands.GRIP, bend=-26, flip=True),
                     held=group(mug("#e89aa0"), at=(14, 340), scale=1.15))
     return [setting(), staged(yukino, at=(420, 610), scale=1.14, tint="#fafefa", rim=SIGN, rim_from=(1, -1)),
             counter(1540, "#8fb8ac"), bottles(660, 870, 1640, ("#b9824c", "#e8f0e0"), 130), vignette(DEEP)]
 
 
 def gift():
-    """Asleep at last, in a cane chair on the veranda, with a tea labelled for two."""
+    """Seen from above: asleep at last on the veranda, beside a tea labelled for two."""
     knit = Outfit("#f4e4d4", "#b8a4c8", neckline="0,160* 70,178* 46,214 0,228", sleeve_ease=22,
                   pattern=[line([(x, 230), (x, 780)], "#dcc4b4", 5, dash="14 8")
                            for x in range(-120, 121, 40)])
-    blanket = cel("-420,760* -200,640 40,690 280,620 520,760* 520,1300* -420,1300*", "#b9a4dc",
-                  [[line([(at, 600), (at - 40, 1300)], WHITE, 22, 0.25),
-                    line([(-420, at + 1080), (520, at + 1040)],
-                         WHITE, 22, 0.25)]
-                   for at in range(-360, 520, 120)], depth=24)
-    yukino = figure(replace(LOOK, face=replace(FACE, glasses="", marks=""), outfit=knit),
-                    Mood("asleep", "faint", brows=5, blush=0.55), turn=-0.3, tilt=12,
-                    left=Arm((-200, 540), (-126, 440), hands.REST, bend=4),
-                    right=Arm((190, 580), (70, 490), hands.REST, bend=-14, flip=True),
-                    behind=group(cel(box(-250, -150, 500, 1100, 150), "#d8a860",
-                                     tiling((-250, -150, 250, 950), (44, 22), ("#e0b46c", "#d4a45c"),
-                                            "#b08040", 0.5)),
-                                 cel(box(-170, -90, 380, 290, 70), "#fdf0d0", depth=20), at=(20, 0)),
-                    held=group(tea_tin(), at=(-6, 322), angle=-10, scale=1.05), front=blanket)
-    chime = [line("160,120 160,400", "#6a4a3a", 2), flat("M124,340a36,38 0 1 1 72,0Z", "#d8f4fa"),
-             group(flat(box(-13, 0, 26, 110), "#f2a0a8"), at=(160, 390), angle=14)]
+    checks = [[line([(at, 300), (at - 30, 800), (at + 10, 1500)], WHITE, 22, 0.25),
+               line([(-420, at + 850), (0, at + 810), (520, at + 860)], WHITE, 22, 0.25)]
+              for at in range(-360, 700, 120)]
+    blanket = [cel("-300,520* -120,450 80,470 290,400* 340,800 320,1600* -340,1600* -350,900", "#b9a4dc",
+                   checks,
+                   [stroke(fold, "#7a62a8", 20, 0.4)
+                    for fold in ("250,480 80,660 -160,760", "270,520 200,760 60,1000")],
+                   depth=24),
+               cel("-304,510* -120,436 80,456 292,388* 304,460* 80,530 -120,510 -316,584*", "#ece4f8")]
+    fanned_out = [mass(symmetric("0,-170 104,-132 150,0 170,200 0,260")),
+                  *locks(74, "70,-110 190,-50 250,70 340,110", "80,-60 180,70 220,210 310,270",
+                         "70,0 140,160 190,290 180,400", "-70,-110 -170,-30 -200,110 -280,190",
+                         "-70,-20 -150,130 -170,260 -230,350"), lock("90,-110 200,-110 280,-40 350,-30", 18)]
+    asleep = replace(LOOK, face=replace(FACE, glasses="", marks=""), outfit=knit,
+                     hair=replace(HAIR, back=fanned_out))
+    cushion = group(cel(symmetric("0,-226 170,-222 246,-196 262,0 246,196 170,222 0,226"), "#f4b8b0",
+                        [blossom(x, y, 15, "#fde4dc") for x, y, _ in scatter(40, (-250, -210, 250, 210))],
+                        depth=20), at=(10, -10), angle=-8)
+    yukino = figure(asleep, Mood("asleep", "faint", brows=5, blush=0.55), turn=-0.5, tilt=-8, slope=0,
+                    left=Arm((-190, 440), (-166, 220), hands.FIST, bend=14, flip=True),
+                    right=Arm((170, 540), (60, 700), None, away=True), behind=cushion, front=blanket)
+    cup = [flat(oval(0, 0, 58), "#f8f4ec"), flat(oval(0, 0, 42), WHITE), dot(0, 0, 34, "#d8a444"),
+           stroke("-24,-6 -14,-22 4,-26", WHITE, 5, 0.7)]
+    tray = [cel(box(-130, -190, 260, 380, 30), "#8a4c3c", line(box(-116, -176, 232, 352, 20), "#b87454", 4)),
+            group(tea_tin(), at=(0, -66), scale=1.15),
+            [group(cup, at=(x, 108), scale=0.94) for x in (-58, 58)]]
+    shade = [leaf(x, y, 2 + k * 2, k * 720, "#5a3c6c")
+             for area in ((-40, -40, 940, 200), (820, 200, 940, 560), (-40, 1400, 400, 1800))
+             for x, y, k in scatter(26, area)]
     return [
-        backdrop("#a8dcf4", "#fdf8dc", until=800), foliage(40, 760, 230, "#9ccc6a"),
-        foliage(380, 900, 220, "#7fbc68"),
-        foliage(90, 1080, 190, "#62a860"), [blossom(x, y, 16, pick(("#b4b4f4", "#f4c0dc"), k))
-                                            for x, y, k in scatter(50, (0, 900, 300, 1180))],
-        # The veranda: boards, paper doors and eaves
-        tiling((0, 1200, WIDTH, HEIGHT), (900, 66), ("#dca468", "#d49a5e"), "#a87040"),
-        tiling((700, 100, WIDTH, 1200), (100, 138), ("#fff6e0",), "#b98450"),
-        rect(660, 0, 56, 1210, "#a87040"),
-        tiling((0, 0, WIDTH, 130), (900, 16), ("#d8b474", "#c9a060"), "#9a7040"), chime,
-        staged(yukino, at=(470, 610), scale=1.2, lean=7, tint="#fff8ee", rim="#fffbd8"),
-        rays(-80, 60, (112, 158), "#fffbd8", 0.3), motes(26, (0, 200, 900, 1400), "#fffbe0", 11),
-        vignette("#8a5a4a", 0.3),
+        group(tiling((-700, -500, 1500, 2200), (2200, 120), ("#e8b478", "#dca468", "#e0ac70"), "#a87040"),
+              angle=-16),
+        group(tray, at=(230, 900), angle=-10, scale=0.92), group(FACE.glasses, at=(190, 1180), angle=20),
+        staged(yukino, at=(490, 450), scale=1.1, lean=-24, tint="#fff8ee", rim="#fffbd8"),
+        blurred(7, group(shade, opacity=0.3)), lit_by(360, 480, 640, "#fff0c0", 0.5),
+        rays(-80, 60, (116, 150), "#fffbd8", 0.25), motes(26, (0, 200, 900, 1400), "#fffbe0", 11),
     ]
