@@ -5,11 +5,11 @@ from dataclasses import replace
 from .. import hands
 from ..camera import distant, staged
 from ..face import LONG_NOSE, PALE, SLENDER, Face, Mood
-from ..figure import MAN, Look, Outfit, figure, from_behind
+from ..figure import MAN, Look, Outfit, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
 from ..limbs import Arm
-from ..pen import (WHITE, both_sides, box, cel, cord, fade, fill, glow, group, inside, line, oval, polar,
-                   rect, shaded, stroke, symmetric)
+from ..pen import (WHITE, both_sides, box, cel, cord, dot, fade, fill, glow, group, inside, line, oval,
+                   polar, rect, shaded, stroke, symmetric)
 from ..props import GOLD, PAPER, handwriting
 from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, WIDTH, backdrop, band, cloud, ledge, motes, orb, rays,
                        sea, stars, tiling, vignette, window)
@@ -88,15 +88,17 @@ def portrait():
 
 
 def gift():
-    """He has heard you on the stairs, and looks round from the moonlit piano without leaving his waltz."""
+    """He has heard you on the stairs, and turns from the moonlit piano with one hand still in his waltz."""
     night = [backdrop("#101850", "#3c54a8", until=900), stars(110, (0, 150, 900, 860)),
              orb(730, 330, 70, "#fffbe8", "#9cb4ff"), sea(900, "#4c68b8", "#182460", sun_at=740)]
-    waistcoat = cel(symmetric("0,200* 70,186* 150,224* 146,340 164,470 150,640 160,800* 0,814"), "#3a3858",
-                    line("0,200 0,814", EBONY), rect(-160, 620, 320, 26, "#54527c"), depth=20)
-    shirt = from_behind(replace(LOOK, outfit=Outfit("#f4f4fc", EBONY, sleeve_length=0.7)), waistcoat)
-    ritsu = figure(shirt, Mood(mouth="smile", lids=0.2, brows=5, cheer=0.4, gaze=(-5, 0), blush=0.5),
-                   turn=1.1,
-                   tilt=5, slope=-5, twist=0.5, stoop=14, left=Arm((-130, 560), (0, 760), None, away=True),
+    waistcoat = cel(symmetric("0,440* 76,186* 150,224* 146,340 164,470 150,640 160,780* 50,830* 0,780*"),
+                    "#3a3858", line("0,440 0,780", EBONY),
+                    [dot(12, y, 7, GOLD) for y in (490, 570, 650, 730)], depth=20)
+    evening = Outfit("#f4f4fc", EBONY, sleeve_length=0.7, over=[waistcoat, shirt_collar(WHITE, MAN)])
+    ritsu = figure(replace(LOOK, outfit=evening),
+                   Mood(mouth="smile", lids=0.2, brows=5, cheer=0.4, gaze=(-2, 0), blush=0.5),
+                   turn=0.4, tilt=5, slope=-5, twist=0.5, stoop=14,
+                   left=Arm((-130, 560), (0, 760), None, away=True),
                    right=Arm((180, 620), (320, 610), hands.REST, bend=-44))
     piano = [rect(-200, 0, 1400, 260, fade("#44447c", EBONY)), rect(-200, 0, 1400, 8, "#b8c8ff", 0.6),
              group(keyboard(310), at=(-100, 0), scale=1.1),

@@ -3,7 +3,7 @@
 from .. import hands
 from ..camera import blurred, canted, lit_by, staged
 from ..face import FAIR, HEART, Face, Mood
-from ..figure import WOMAN, Look, Outfit, figure, from_behind
+from ..figure import WOMAN, Look, Outfit, figure
 from ..hair import CAP, Hair, lock, locks, mass, paired
 from ..limbs import Arm, players_arm
 from ..pen import (WHITE, along, both_sides, box, cel, cord, dot, fade, fill, flat, glow, group, inked,
@@ -107,18 +107,12 @@ def portrait():
 
 
 def gift():
-    """Knee-deep, as the turtle swims off, she looks back once: sea glass in one hand, yours in the other."""
+    """Knee-deep, as the turtle swims off, she turns to you: sea glass in one hand, yours in the other."""
     glass = [glow(0, 0, 120, "#d8f4ff", 0.9),
              cel("-38,-4 -26,-26 10,-44 28,-34 36,14 22,32 -24,28", "#48a8ff",
                  stroke("-26,-6 -12,-22 12,-30", WHITE, 8, 0.9), depth=7), twinkle(24, -30, 22)]
-    waders = [cord("-84,204 60,470", "#17656c", 22), cord("84,204 -60,470", "#17656c", 22),
-              cel(symmetric("0,456* 136,440* 124,590 166,770 186,1000 176,1500* 26,1500* 12,1080 0,900*"),
-                  TEAL,
-                  both_sides(flat(box(40, 660, 84, 90, 14), "#3cbcb0")),
-                  rect(-140, 590, 280, 22, "#17656c"), depth=20)]
-    mei = figure(from_behind(LOOK, waders), Mood(mouth="laugh", brows=7, cheer=0.4, gaze=(5, 0), blush=0.7,
-                                                 tears=True),
-                 turn=-0.9, tilt=-8, slope=-6, twist=0.5, stoop=10,
+    mei = figure(LOOK, Mood(mouth="laugh", brows=7, cheer=0.4, gaze=(2, 0), blush=0.7, tears=True),
+                 turn=-0.4, tilt=-8, slope=-6, twist=-0.3, stoop=10,
                  left=Arm((-196, 500), (-290, 660), hands.REST, bend=6, near=1.4),
                  right=Arm((220, 420), (252, 170), hands.PINCH, bend=2,
                            holds=group(glass, at=(-14, -10), scale=1.15)))
