@@ -83,7 +83,7 @@ public:
 
     // Touching. Each runs a frame afterwards; a tap on something that is not there fails the test.
 
-    void touch(engine::TouchPhase phase, engine::Point at, int finger = 0);
+    virtual void touch(engine::TouchPhase phase, engine::Point at, int finger = 0);
     void tap(engine::Point at);
     void tap(const engine::Node& node);
     void tapText(const std::string& text);
@@ -94,7 +94,7 @@ public:
     /// Drags, and lifts while still moving.
     void flick(engine::Point from, engine::Point to);
 
-    void type(const std::string& text);
+    virtual void type(const std::string& text);
     void pressBack();
 
 private:

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "window/support/WindowPlayer.h"
+
+namespace testing_support {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(CommandLine, AnswersOnStdoutOrFailsWithOneLineOnStderr) {
+    const TempFolder folder;
+    const std::string game = gameProgram();
+    const std::string alone = folder.path() / "tessaroune";
+    std::filesystem::copy_file(game, alone);
+    const std::string broken = folder.write("broken.json", "{\"cipherKey\": ");
+
+    struct Case {
+        std::vector<std::string> command;
+        int status;
+        std::string says;
+        std::optional<std::string> display{};
+    };
+    const std::vector<Case> cases{
+        {{game, "--help"}, EXIT_SUCCESS, "--data-dir"},
+        {{alone, "--version"}, EXIT_SUCCESS, "Tessaroune 1."},
+        {{game, "--louder"}, EXIT_FAILURE, "--louder"},
+        {{game, "--data-dir"}, EXIT_FAILURE, "--data-dir"},
+        {{game, "--frame", "640x0"}, EXIT_FAILURE, "--frame takes WxH"},
+        {{game, "--config", "absent.json"}, EXIT_FAILURE, "absent.json"},
+        {{game, "--config", broken}, EXIT_FAILURE, broken},
+        {{alone}, EXIT_FAILURE, "the assets are missing"},
+        {{game}, EXIT_FAILURE, "no display"},
+        {{game}, EXIT_FAILURE, "no display", "unix:32000"},
+    };
+    for (const auto& [command, status, says, display] : cases) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        Process program(command, {{"DISPLAY", display},
+                                  {"WAYLAND_DISPLAY", std::nullopt},
+                                  {"SDL_VIDEODRIVER", std::nullopt},
+                                  {"XDG_DATA_HOME", folder.path() / "data"}});
+        EXPECT_EQ(program.exitStatus(), status);
+
+        const bool fails = status != EXIT_SUCCESS;
+        EXPECT_THAT(fails ? program.errors() : program.output(), HasSubstr(says));
+        EXPECT_EQ(fails ? program.output() : program.errors(), "");
+        if (fails) {
+            EXPECT_THAT(program.errors(), testing::MatchesRegex("tessaroune: [^\n]*\n"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "window/support/WindowPlayer.h"
+
+namespace testing_support {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace saved = tessaroune::saved;
+
+class RealWindow : public testing::Test {
+protected:
+    /// Entering the background schedules the reminders, which says so in the log.
+    int timesInBackground() {
+        const std::string log = player.program().errors();
+        int times = 0;
+        for (std::size_t at = 0; (at = log.find("contectnum:", at)) != std::string::npos; ++at) ++times;
+        return times;
+    }
+
+    void startOnFriendsTab() {
+        player.prepareSave({.contacts = 10});
+        player.startProgram();
+        player.relaunch();
+        player.awaitSamePicture();
+    }
+
+    std::string window() const { return std::to_string(player.window()); }
+
+    Desktop desktop;
+    WindowPlayer player{desktop};
+};
+
+TEST_F(RealWindow, IsPlayedFromTheFirstLaunchToTheFirstAnswerAndEndsOnSigterm) {
+    player.startProgram();
+    player.startNewGame(Language::english, Route::F(), "Robin");
+    player.openChat(0);
+    // The program shuffles the answers in its own way, so this is any of the three.
+    player.answer(Reply::warm);
+    player.wait(2s);
+    player.awaitSamePicture();
+    EXPECT_EQ(timesInBackground(), 0);
+
+    EXPECT_EQ(player.stopProgram(), 0) << player.program().errors();
+    EXPECT_EQ(timesInBackground(), 1);
+    EXPECT_THAT(player.program().errors(), Not(HasSubstr("without Java")));
+    EXPECT_THAT(player.program().errors(), Not(HasSubstr(engine::missingPictureLog)));
+
+    player.startGame();
+    EXPECT_EQ(saved::myname().load(), "Robin");
+    EXPECT_EQ(Player::messageIndex(0), 1);
+}
+
+TEST_F(RealWindow, TakesClicksInALetterboxAndComesBackFromBeingMinimised) {
+    startOnFriendsTab();
+    desktop.xdotool({"windowsize", "--sync", window(), "900", "640"});
+    player.openChat(0);
+    player.awaitSamePicture();
+
+    // To its program, being unmapped is being minimised.
+    desktop.xdotool({"windowunmap", "--sync", window()});
+    waitFor("the background", [&] { return timesInBackground() == 1; });
+    desktop.xdotool({"windowmap", "--sync", window()});
+    player.closeChat();
+    player.awaitSamePicture();
+    EXPECT_EQ(player.stopProgram(), 0) << player.program().errors();
+}
+
+TEST_F(RealWindow, TurnsASecondCopyOnTheSameDataFolderAway) {
+    startOnFriendsTab();
+
+    Process second(player.command(), desktop.environment());
+    EXPECT_EQ(second.exitStatus(), EXIT_FAILURE);
+    EXPECT_THAT(second.errors(), testing::MatchesRegex("tessaroune: another copy of the game [^\n]*\n"));
+
+    player.openChat(0);
+    player.awaitSamePicture();
+}
+
+}  // namespace
+}  // namespace testing_support
