@@ -161,10 +161,13 @@ void messageManager::seeProfileBtnCallback(int cardNumber) {
                             .scale = Point{1, 2},
                             .opacity = halfTransparent,
                             .z = z::detail});
-    seeProfileIntroLabel =
+    const auto intro =
         add(*panel,
             label(profileTexts.INTRO[character], 23, white, {screen.width - 60, 2 * footer->height() - 10}),
             {.at = {30, footer->y() - 10}, .anchor = anchor::left, .z = z::detail});
+    // The half-clear footer alone is too pale over white clothes.
+    intro->setEffects({.edge = engine::TextEffects::Edge::glow});
+    seeProfileIntroLabel = intro;
     seeProfileShareButton = add(*panel, button("present/btn_twitter.png", [this] { tweetBtnCallback(); }),
                                 {.at = {screen.width - 40, screen.height - 70}, .z = z::bar});
 }

@@ -110,6 +110,7 @@ void GameScene::addContactRow(int slot, int row) {
     const std::string preview = previewOf(*managers[slot]);
     const auto back = addRow(*talkScrollView, row, [this, slot] { talkBtnCallback(slot); });
     rowPreviews[slot] = fillRow(*talkScrollView, *back, {character, talkNames[character], 10}, preview);
+    rowPreviews[slot]->abridgeToOneLine();
     rowBadges[slot] = CountBadge(addMark(*talkScrollView, *back, "talk/talk_batch.png"));
     engine::log("lastMessage:%s", preview.c_str());
 }

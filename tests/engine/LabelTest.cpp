@@ -37,7 +37,7 @@ TEST_F(LabelTest, BreaksLinesWhereTheLanguageAllows) {
         {"あいうえお", "かき"},   {"あいうえ", "お。かき"}, {"你好世界", "呀，再见"},
         {"あいうえ", "ちょっと"}, {"あいうえ", "「お」"},   {"Good ", "morning, ", "you"},
         {"あいうえお   ", "か"},  {"MMMMMM", "MM"},         {"MMMMM", "M。"},
-        {"a\r\n", "\n", "b"},
+        {"a\r\n", "\n", "b"},     {"あいう", "２６３歩"},
     };
     for (const Lines& expected : cases) {
         std::string text;
@@ -85,6 +85,34 @@ TEST_F(LabelTest, OnlyTheLinesWhoseLettersFitAreDrawn) {
         EXPECT_EQ(std::ceil(std::max(areaOf(white).height, 0.0F) / label->lineHeight()), c.drawn)
             << c.boxHeight;
     }
+}
+
+TEST_F(LabelTest, AnAbridgedTextEndsInDotsOnItsFirstLine) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"あいうえお", "あいうえお"},
+        {"あいうえおか", "あいうえ..."},
+        {"あいう。えお", "あいう..."},
+        {"Oh, wonderful", "Oh..."},
+        {"a\nb", "a..."},
+        {"", ""},
+    };
+    const auto drawn = [](const std::string& text, bool abridged) {
+        scene().removeAllChildren();
+        const auto label = show("?", 20, {200, 300}, {100, 90});
+        if (abridged) label->abridgeToOneLine();
+        label->setText(text);
+        EXPECT_EQ(label->text(), text);
+    };
+    for (const auto& [text, expected] : cases) {
+        drawn(expected, false);
+        const Image wanted = screenshot();
+        drawn(text, true);
+        EXPECT_TRUE(screenshot().pixels == wanted.pixels) << text;
+    }
+
+    Label narrow("あい", regularFont, 20, {5, 0});
+    narrow.abridgeToOneLine();
+    EXPECT_EQ(narrow.letterCount(), 3U) << "a box too narrow even for the dots";
 }
 
 TEST_F(LabelTest, AlignsInItsBoxAndAddedHeightLiesBelow) {

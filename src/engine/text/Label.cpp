@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/text/Typesetter.h"
 
 namespace engine {
@@ -64,6 +65,11 @@ void Label::setLineSpacing(float spacing) {
     rearrange();
 }
 
+void Label::abridgeToOneLine() {
+    abridges_ = true;
+    relayOut();
+}
+
 void Label::setEffects(const TextEffects& effects) {
     effects_ = effects;
     rearrange();
@@ -98,7 +104,18 @@ void Label::rearrange() {
 // Measures
 
 const TextLayout& Label::layout() const {
-    if (!layout_) layout_ = Typesetter::getInstance().layout(text_, font_, fontSize_, dimensions_.width);
+    if (layout_) return *layout_;
+    const auto layOut = [this](const std::string& text) {
+        return Typesetter::getInstance().layout(text, font_, fontSize_, dimensions_.width);
+    };
+    layout_ = layOut(text_);
+    if (!abridges_) return *layout_;
+
+    for (std::u32string kept = decodeUtf8Leniently(text_); layout_->lines.size() > 1 && !kept.empty();) {
+        kept.resize(std::min(layout_->lines[1].firstLetter, kept.size() - 1));
+        kept.resize(kept.find_last_not_of(U" \n.,　。、，…") + 1);
+        layout_ = layOut(encodeUtf8(kept) + "...");
+    }
     return *layout_;
 }
 

@@ -56,6 +56,10 @@ public:
     void setHorizontalAlignment(HAlign alignment);
     void setVerticalAlignment(VAlign alignment);
 
+    /// A text that needs a second line is drawn as far as fits the first, followed by three dots. `text`
+    /// stays whole; the measures and the letters are those of what is drawn.
+    void abridgeToOneLine();
+
     /// Every line of the text, whether or not it fits the box.
     int lineCount() const;
 
@@ -124,6 +128,7 @@ private:
     VAlign vertical_;
     std::optional<float> lineHeight_;
     float lineSpacing_ = 0;
+    bool abridges_ = false;
     TextEffects effects_;
     mutable std::shared_ptr<const TextLayout> layout_;  ///< Null until somebody needs it.
     std::map<std::size_t, std::shared_ptr<Node>> letters_;

@@ -27,6 +27,10 @@ bool isClosingMark(char32_t character) {
            kind == U_LB_INFIX_NUMERIC;
 }
 
+bool isDigit(char32_t character) {
+    return u_isdigit(static_cast<UChar32>(character)) != 0;
+}
+
 /// For each character, whether a line may start with it.
 std::vector<bool> breakOpportunities(std::u32string_view text) {
     const std::string bytes = encodeUtf8(text);
@@ -43,6 +47,10 @@ std::vector<bool> breakOpportunities(std::u32string_view text) {
         const bool continuesCharacter = (static_cast<unsigned char>(bytes[offset]) & 0xC0U) == 0x80U;
         if (!continuesCharacter) allowed.push_back(offset == next);
         if (offset == next) next = ubrk_next(breaks.get());
+    }
+    // The rules take full-width digits for ideographs, and would break a number in two.
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (isDigit(text[i - 1]) && isDigit(text[i])) allowed[i] = false;
     }
     return allowed;
 }
