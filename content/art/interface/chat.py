@@ -13,16 +13,18 @@ from .symbols import outlined, solid
 from .words import Phrase, lettering, localized
 
 MOST_LINES = 8
-BUBBLE_WIDTH = 400  # round a text 340 wide; a short line squeezes the picture, so it has no tail to distort
-BUBBLE_HEADROOM = 7  # left clear for the contact's name, which reaches into the picture
+BUBBLE_WIDTH = 412  # round a text 340 wide; a short line squeezes the picture, so it has no tail to distort
+CONTACT_SIDES, PLAYER_SIDES = (22, 5), (12, 4)  # left clear, so that the text lies in the middle of the rest
+BUBBLE_HEADROOM = 8  # left clear for the contact's name, which reaches into the picture
 LINE_PITCH = 40
 TOP_LEFT, BOTTOM_RIGHT = 0, 2
 ANSWER_PANEL_HEIGHT = 440
 END_WIDTH, END_HEIGHT = 600, 220  # the conversation keeps 240 free for it
 
 
-def _bubble(lines, left, right, colour, pointed_corner):
-    height = max(70, 24 + lines * LINE_PITCH)
+def _bubble(lines, sides, colour, pointed_corner):
+    left, right = sides
+    height = 34 + lines * LINE_PITCH
     radius = 16 if lines == 1 else 20
     radii = [4 if corner == pointed_corner else radius for corner in range(4)]
     return document(BUBBLE_WIDTH, height, slab(left, BUBBLE_HEADROOM, BUBBLE_WIDTH - left - right,
@@ -56,10 +58,12 @@ def _answer_button(colour):
 
 def _video_offer():
     """Says without words that a video mends the heart. Its button lies over the lowest 70 units."""
-    return document(BUBBLE_WIDTH, 168, slab(12, 0, BUBBLE_WIDTH - 24, 168, PAPER, (4, 20, 20, 20)),
-                    rect(70, 24, 74, 52, SEA, 12), solid(symbols.PLAY, 105, 50, 34, PAPER),
-                    [tile(x, 50, 7, GLASS, 45) for x in (162, 177, 192)], tiled_heart(238, 51, 58),
-                    lettering(274, 50, Phrase("+30"), 32, EMBER, anchor="start"))
+    left, right = CONTACT_SIDES
+    width, height = BUBBLE_WIDTH - left - right, 168
+    return document(width + 2 * left, height, slab(left, 0, width, height, PAPER, (4, 20, 20, 20)),
+                    rect(84, 24, 74, 52, SEA, 12), solid(symbols.PLAY, 119, 50, 34, PAPER),
+                    [tile(x, 50, 7, GLASS, 45) for x in (176, 191, 206)], tiled_heart(252, 51, 58),
+                    lettering(288, 50, Phrase("+30"), 32, EMBER, anchor="start"))
 
 
 def _video_button(label):
@@ -103,8 +107,8 @@ def _bad_end():
 
 def pictures():
     for lines in range(1, MOST_LINES + 1):
-        yield f"TL/tl_fukidashi_{lines}.png", _bubble(lines, 12, 6, PAPER, TOP_LEFT)
-        yield f"TL/tl_fukidashi_player_{lines}.png", _bubble(lines, 4, 8, BLUSH, BOTTOM_RIGHT)
+        yield f"TL/tl_fukidashi_{lines}.png", _bubble(lines, CONTACT_SIDES, PAPER, TOP_LEFT)
+        yield f"TL/tl_fukidashi_player_{lines}.png", _bubble(lines, PLAYER_SIDES, BLUSH, BOTTOM_RIGHT)
     yield "talk/btn_back.png", _back_arrow()
     yield "talk/btn_back_backup.png", _gift_back_arrow()
     yield from localized("TL/txt_Already_read.png", _read_mark)

@@ -1,10 +1,10 @@
 """The home scene: header, footer and tabs, the friends and talk lists, and their badges."""
 
-from palette import CORAL, DEEP, FOAM, GLASS, GOLD, GROUT, INK, LAGOON, PAPER, SAND, SEA, WHITE, mix
+from palette import CORAL, DEEP, FOAM, GLASS, GOLD, GROUT, INK, PAPER, SAND, SEA, WHITE, mix
 from svg import document, rect
 
 from . import symbols
-from .mosaic import frieze, night_sea, waves
+from .mosaic import frieze, night_sea
 from .shapes import BANNER_HEIGHT, WIDEST, plain, slab
 from .symbols import outlined, solid
 from .words import Phrase, lettering, localized
@@ -34,17 +34,6 @@ def _tab(symbol, shown, label):
                     lettering(middle, 66, label, 17, colour))
 
 
-def _talk_row(ground):
-    """A wave of pale tiles, so that a row kept free for an advertisement is not bare."""
-    def glaze_at(x, depth, chance):
-        strength = (x / WIDEST) ** 7 * 1.6 + (depth - 1) * 1.8 + 0.3
-        glaze = chance.choice((GROUT, GLASS, GLASS, GLASS, LAGOON))
-        return mix(ground, glaze, min(0.22, strength * 0.4)) if strength > 0 else None
-
-    return document(WIDEST, TALK_ROW_HEIGHT, rect(0, 0, WIDEST, TALK_ROW_HEIGHT, ground),
-                    waves(WIDEST, 27, TALK_ROW_HEIGHT - 7, 14, glaze_at, swell=2))
-
-
 def _badge(width, height):
     return document(width, height, rect(0, 0, width, height, CORAL, height * 0.36))
 
@@ -71,11 +60,15 @@ def pictures():
     # Also stretched over the whole page, so it stays plain.
     yield "home/home_friend_off.png", plain(PAPER, WIDEST, FRIEND_ROW_HEIGHT)
     yield "home/home_friend_on.png", plain(FOAM, WIDEST, FRIEND_ROW_HEIGHT)
-    yield "home/home_Border_profile.png", plain(SEA)
-    yield "home/list_Border.png", plain(mix(SAND, GROUT, 0.7))
+    # The heading sits low in this band, so the band carries the header on and shows no upper edge.
+    yield "home/home_Border_profile.png", plain(DEEP)
 
-    yield "talk/talk_friend_off.png", _talk_row(PAPER)
-    yield "talk/talk_friend_on.png", _talk_row(FOAM)
+    # The talk list keeps whole rows free for advertisements. Between plain rows without lines such a row
+    # reads as space between two groups, and not as a contact who is missing. That list scales the line by
+    # a whole number, which is 0 for a line wider than any screen; the friends list scales it to fit.
+    yield "home/list_Border.png", plain(mix(SAND, GROUT, 0.7), 2 * WIDEST)
+    yield "talk/talk_friend_off.png", plain(PAPER, WIDEST, TALK_ROW_HEIGHT)
+    yield "talk/talk_friend_on.png", plain(FOAM, WIDEST, TALK_ROW_HEIGHT)
     yield "talk/talk_batch.png", _badge(40, 40)
     yield "talk/nam_talk_batch.png", _digits()
     yield "video/btn_movie.png", _double_speed_mark()

@@ -4,7 +4,7 @@ from palette import BLUSH, DEEP, EMBER, FOAM, GLASS, SEA, WHITE, mix
 from svg import circle, document, rect
 
 from . import symbols
-from .shapes import PANEL_RADIUS, panel, slab
+from .shapes import PANEL_RADIUS, panel, rounded
 from .symbols import outlined
 
 CARD_WIDTH = 560
@@ -23,7 +23,8 @@ def _notice():
 
 
 def _line_frame(colour, radii):
-    return document(LINE_WIDTH, LINE_HEIGHT, slab(0, 2, LINE_WIDTH, LINE_HEIGHT - 2, colour, radii))
+    """Flat, because three lines of text leave no room for a glazed edge."""
+    return document(LINE_WIDTH, LINE_HEIGHT, rounded(0, 3, LINE_WIDTH, LINE_HEIGHT - 4, radii, colour))
 
 
 def pictures():

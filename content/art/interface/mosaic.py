@@ -55,10 +55,10 @@ def rings(x, y, radii, pitch, glaze_at):
 
 
 def night_sea(width, top, bottom):
-    """Quiet waves for an ink ground; white text stays readable on them."""
+    """Quiet waves for an ink ground: white text lies on them, and portraits show through them."""
     def glaze_at(_x, depth, chance):
         if chance.random() < 0.03:
-            return mix(DEEP, chance.choice((LAGOON, GLASS, CORAL, GOLD)), 0.6)
+            return mix(DEEP, LAGOON, chance.uniform(0.3, 0.6))
         return mix(INK, SEA, 0.16 + depth * 0.4 + chance.uniform(-0.08, 0.1))
     return waves(width, top, bottom, 18, glaze_at)
 
