@@ -1,0 +1,137 @@
+#include "game/content/FitJudge.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/scene/Picture.h"
+#include "game/support/Player.h"
+
+namespace testing_support {
+namespace {
+
+using engine::Label;
+using engine::Node;
+using engine::Rect;
+
+/// Letters keep this far from the edge of the picture that they lie on.
+constexpr float margin = 4;
+/// Boxes may touch, give or take a rounding.
+constexpr float tolerance = 0.5F;
+
+Rect grown(Rect box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+Rect joined(Rect a, Rect b) {
+    if (a.isEmpty()) return b;
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom};
+}
+
+bool holds(Rect outer, Rect inner) {
+    outer = grown(outer, tolerance);
+    return outer.contains({inner.x, inner.y}) && outer.contains({inner.maxX(), inner.maxY()});
+}
+
+bool overlap(Rect a, Rect b) {
+    return !grown(a, -tolerance).intersection(b).isEmpty();
+}
+
+/// The room of the letters themselves: a line is much higher than they are.
+Rect inkOf(const Label& label) {
+    const Rect first = label.letterBounds(0);
+    const float bottom = label.letterBounds(label.letterCount()).y;
+    const float leading = first.height - label.fontSize();
+    float left = first.x;
+    if (label.horizontalAlignment() != engine::HAlign::left) {
+        for (std::size_t i = 1; i < label.letterCount(); ++i) left = std::min(left, label.letterBounds(i).x);
+    }
+    const Rect ink{left, bottom + leading / 2, label.textSize().width, first.maxY() - bottom - leading};
+    return label.transformToWorld().apply(ink);
+}
+
+const Node* listAround(const Node& node) {
+    const Node* ancestor = node.parent();
+    while (ancestor && !dynamic_cast<const engine::ScrollView*>(ancestor)) ancestor = ancestor->parent();
+    return ancestor;
+}
+
+}  // namespace
+
+/// A text or a picture.
+struct FitJudge::Part {
+    const Label* label;
+    std::string name;
+    Rect box;
+    /// Parts of different lists slide past each other by design.
+    const Node* list;
+};
+
+std::vector<Verdict> FitJudge::judgeScreen() {
+    const std::vector<Part> parts = uncoveredParts();
+    std::vector<Verdict> verdicts;
+    for (const Part& part : parts) {
+        if (part.label) verdicts.push_back({part.name, faultOf(part, parts)});
+    }
+    return verdicts;
+}
+
+std::vector<FitJudge::Part> FitJudge::uncoveredParts() {
+    const Rect screen{0, 0, tessaroune::screenSize().width, tessaroune::screenSize().height};
+    std::vector<Part> parts;
+    for (const auto& node : Player::findAll([](const Node& any) { return any.opacity() > 0; })) {
+        if (const auto* label = dynamic_cast<const Label*>(node.get()); label && !label->text().empty()) {
+            parts.push_back({label, label->text(), inkOf(*label), listAround(*node)});
+        } else if (!pictureOf(*node).empty()) {
+            const Rect box = paintedBounds(*node);
+            if (holds(box, screen)) parts.clear();
+            parts.push_back({nullptr, pictureOf(*node), box, listAround(*node)});
+        }
+    }
+    return parts;
+}
+
+Rect FitJudge::paintedBounds(const Node& node) {
+    const auto [entry, isNew] = painted_.try_emplace(pictureOf(node));
+    Rect& painted = entry->second;
+    if (isNew) {
+        const engine::Image image = engine::Picture::load(entry->first)->readBack();
+        for (int row = 0; row < image.height; ++row) {
+            int left = 0;
+            int right = image.width;
+            while (left < right && image.at(left, row).a == 0) ++left;
+            while (left < right && image.at(right - 1, row).a == 0) --right;
+            if (left == right) continue;
+            painted = joined(painted, {static_cast<float>(left), static_cast<float>(image.height - 1 - row),
+                                       static_cast<float>(right - left), 1});
+        }
+        painted = engine::Transform{{1 / image.size().width, 1 / image.size().height}, {}}.apply(painted);
+    }
+    return node.transformToWorld().after({{node.width(), node.height()}, {}}).apply(painted);
+}
+
+std::string FitJudge::faultOf(const Part& text, const std::vector<Part>& parts) {
+    const Label& label = *text.label;
+    if (label.hasMissingGlyphs()) return "has a character that the font lacks";
+    if (label.drawnLineCount() < label.lineCount()) {
+        return "needs " + std::to_string(label.lineCount()) + " lines, and has room for " +
+               std::to_string(label.drawnLineCount());
+    }
+
+    const Rect room = grown(text.box, margin);
+    const Rect across = text.list ? text.list->worldBounds() : Rect{0, 0, tessaroune::screenSize().width, 0};
+    if (room.x < across.x || room.maxX() > across.maxX()) return "runs off the side";
+
+    // From the top down, as far as the picture that the text lies on.
+    bool beneath = false;
+    for (const Part& other : parts | std::views::reverse) {
+        if (&other == &text) beneath = true;
+        if (&other == &text || other.list != text.list || !overlap(text.box, other.box)) continue;
+        if (other.label || !beneath) return "collides with \"" + other.name + '"';
+        return holds(other.box, room) ? "" : "does not fit " + other.name;
+    }
+    return {};
+}
+
+}  // namespace testing_support
