@@ -84,6 +84,7 @@ engine::Scene& Driver::startStage() {
 
 void Driver::launch(std::unique_ptr<engine::Application> application) {
     EXPECT_TRUE(engine_->launch(std::move(application)));
+    if (afterStep) afterStep();
     frame();
 }
 
@@ -96,6 +97,7 @@ void Driver::frame(Seconds dt) {
     host.clock += dt.count();
     engine_->step(static_cast<float>(dt.count()));
     if (drawsFrames || director().isCapturePending()) director().draw();
+    if (afterStep) afterStep();
 }
 
 void Driver::wait(Seconds span) {

@@ -32,6 +32,8 @@ public:
     std::filesystem::path assets;
     bool drawsFrames = false;
     bool allowsMissingPictures = false;
+    /// Called after the launch and after every frame, when the store has been committed.
+    std::function<void()> afterStep;
 
     // Life cycle
 

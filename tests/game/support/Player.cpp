@@ -64,6 +64,10 @@ void saveProgress(Route route, const Progress& progress) {
 
 void Player::startNewGame(Language language, Route route, const std::string& name) {
     relaunch();
+    playOpening(language, route, name);
+}
+
+void Player::playOpening(Language language, Route route, const std::string& name) {
     tapPicture(engine::format("opening/btn_language%d_off.png", static_cast<int>(language) + 1));
     scrollToAndTap(isA<engine::EditBox>);
     type(name);

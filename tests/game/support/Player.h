@@ -54,6 +54,8 @@ public:
     void startNewGame(Language language = Language::english, Route route = Route::F(),
                       const std::string& name = "Alex");
     void startFromSave(const Save& save);
+    /// From the choice of language on.
+    void playOpening(Language language, Route route, const std::string& name = "Alex");
 
     /// Replaces the save, and leaves an engine running so that a test can change entries before `relaunch`.
     void prepareSave(const Save& save);
