@@ -134,6 +134,9 @@ private:
     /// Still to be played beside the latest answer.
     HeartEffect heartEffect = HeartEffect::none;
 
+    /// A video has been asked for, and has not paid yet.
+    bool rewardOwed_ = false;
+
     // What has been drawn already.
     bool readSeen = false;
     bool messageSeen = false;

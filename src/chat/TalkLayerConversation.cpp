@@ -96,6 +96,9 @@ void TalkLayer::setupScrollView(bool rebuild) {
         }
     }
 
+    // A damaged save can hold an end without any message before it.
+    if (rows == 0 && manager->isEnd) addEndFrame(column, -1);
+
     const float height = conversationHeight(column, view.height);
     chatScrollView->setContentSize(view);
     chatScrollView->setInnerSize({view.width, height});

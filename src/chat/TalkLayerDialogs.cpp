@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "chat/TalkLayer.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Director.h"
@@ -36,7 +38,10 @@ void TalkLayer::onClickYes() {
         manager->closeProfile();
     } else if (videoDialogOpen) {
         // The last message may have arrived behind the offer. Then there is nothing left to mend.
-        if (offersVideo()) AdsManager::getInstance().showVideo();
+        if (offersVideo()) {
+            rewardOwed_ = true;
+            AdsManager::getInstance().showVideo();
+        }
         videoDialogOpen = false;
     } else if (manager->hasEndedWell()) {
         engine::director().pushScene(GiftScene::scene(character(), talkName, "", true),
@@ -56,6 +61,8 @@ void TalkLayer::restart() {
 }
 
 void TalkLayer::rewardCallback() {
+    // A reward that is reported again would take the affection beyond what a save can hold.
+    if (!std::exchange(rewardOwed_, false)) return;
     manager->motion += affectionForVideo;
     manager->stored().motion().save(manager->motion);
     showAffection();

@@ -125,7 +125,8 @@ public:
     /// A yes that the card's dialog has left pending goes with it.
     void closeProfile();
 
-    /// Shows a dialog in place of any earlier one. Its yes only sets `yesPressed`.
+    /// Shows a dialog in place of any earlier one. Its yes only sets `yesPressed`. A yes that is still
+    /// pending is dropped, or it would be taken for the answer to the new question.
     void setupDialog(engine::Node& parent, const DialogTexts& texts);
 
 private:

@@ -203,6 +203,7 @@ void messageManager::askOnCard(int action, const std::string& title, const std::
 }
 
 void messageManager::setupDialog(Node& parent, const DialogTexts& texts) {
+    yesPressed = false;
     dismiss(dialogNode);
     dialogNode = addYesNoDialog(
         parent, texts, [this](DialogButton pressed) { ynBtnCallback(pressed); }, coverBtnCallback);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Strings.h"
 #include "support/Driver.h"
@@ -134,6 +136,16 @@ TEST_F(StoreTest, AFailedCommitIsToldOnceKeptAndRetried) {
 
     wait(2s);
     EXPECT_EQ(onDisk(), (Entries{{"a", "new"}, {"b", "new"}}));
+}
+
+TEST_F(StoreTest, TheFolderIsFreeAfterQuittingThoughAChildIsJustBeingStarted) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(pause());
+
+    EXPECT_NO_THROW(startEngine());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }
 
 TEST_F(StoreTest, ASaveIsReadOnAFullDisk) {

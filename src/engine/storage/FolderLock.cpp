@@ -26,6 +26,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 }
 
 FolderLock::~FolderLock() {
+    // Closing alone would leave the lock with a program that another thread is just starting.
+    flock(descriptor_, LOCK_UN);
     close(descriptor_);
 }
 

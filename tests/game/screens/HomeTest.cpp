@@ -209,6 +209,18 @@ TEST_F(Home, ACardRestartsOnlyItsContactHoweverOftenAndThePlayersRestartsAll) {
     EXPECT_THAT(indices(), ElementsAre(0, 0, 0));
 }
 
+TEST_F(Home, AYesDoesNotPassToAQuestionAskedInTheSameFrame) {
+    player.startFromSave({.progress = {{.message = 5}}});
+    player.openOwnCard();
+    player.tapPicture(Player::text("profile/btn_switch2_off.png"));
+    const engine::Touch onYes{.location = player.findText(Player::text("YES_TAG"))->worldBounds().center()};
+    engine::director().touch(engine::TouchPhase::began, onYes);
+    engine::director().touch(engine::TouchPhase::ended, onYes);
+    player.tapAtOnce(Player::text("profile/btn_retry_off.png"));
+    player.settle();
+    EXPECT_EQ(saved::Contact(Route::F(), 0).questionNumber(5).load(), 5);
+}
+
 TEST_F(Home, EachRouteKeepsItsConversations) {
     player.startFromSave({.contacts = 2, .progress = {{.message = 5, .affection = 70}}});
     player.switchRoute();
@@ -294,6 +306,16 @@ TEST_F(Home, AScreenshotIsSharedUnlessItsScreenHasGone) {
 }
 
 // Damage
+
+TEST_F(Home, AnEndWhoseMessageIndexIsLostCanStillBeRestartedFromTheChat) {
+    player.prepareSave({});
+    Player::stored(0).isEnd().save(true);
+    player.relaunch();
+    player.openChat(0);
+    player.tapEndFrame();
+    player.sayYes();
+    EXPECT_TRUE(Player::hasMessageWaiting(0));
+}
 
 TEST_F(Home, NoDamagedEntryKeepsTheGameFromBeingPlayed) {
     player.startGame();

@@ -143,7 +143,8 @@ TEST_F(Video, LowAffectionCanBeMended) {
 
     accept(affectionOffer);
     finishVideo();
-    EXPECT_TRUE(player.sees("50%"));
+    raise({"onAdsVideoReward"});
+    EXPECT_TRUE(player.sees("50%")) << "one video pays once, however often it is reported";
     EXPECT_TRUE(player.seesPicture("TL/tl_hart_max.png"));
     EXPECT_FALSE(player.seesPicture(affectionOffer));
     EXPECT_EQ(Player::affection(0), 50);
