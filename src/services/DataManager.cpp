@@ -45,8 +45,7 @@ Real textToReal(std::string_view text) {
 }
 
 int textToInt(std::string_view text) {
-    const auto number = engine::leadingInteger(text);
-    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : unreadableInt;
+    return engine::leadingInt(text).value_or(unreadableInt);
 }
 
 const std::string& cipherKey() {

@@ -20,11 +20,6 @@ constexpr float tallRatio = 16.0F / 9;
 constexpr std::int64_t longestCatchUpStep = 3600;
 constexpr float interstitialDelay = 1;
 
-int rankOf(const std::string& text) {
-    const auto rank = engine::leadingInteger(text).value_or(0);
-    return std::in_range<int>(rank) ? static_cast<int>(rank) : 0;
-}
-
 }  // namespace
 
 Game::Game() {
@@ -108,7 +103,7 @@ void Game::onCommonCallback(const std::string& key, const std::string& value) {
             game.socialShareListener->onShareFailure();
         }
     } else if (game.gameCenterListener && engine::contains(key, "GameCenter_Rank")) {
-        game.gameCenterListener->onRank(key, rankOf(value));
+        game.gameCenterListener->onRank(key, engine::leadingInt(value).value_or(0));
     } else if (game.commonListener) {
         game.commonListener->onCommonEvent(key, value);
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -46,6 +47,12 @@ std::optional<std::int64_t> leadingInteger(std::string_view text) {
     if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc{})
         return std::nullopt;
     return number;
+}
+
+std::optional<int> leadingInt(std::string_view text) {
+    const auto number = leadingInteger(text);
+    if (!number || !std::in_range<int>(*number)) return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 std::string encodeBase64(std::string_view bytes) {

@@ -15,6 +15,8 @@ namespace engine {
 /// The decimal number at the start of `text`, after optional blanks and a sign. Nothing when there is
 /// no digit or the number does not fit.
 std::optional<std::int64_t> leadingInteger(std::string_view text);
+/// The same for a number that has to fit an int.
+std::optional<int> leadingInt(std::string_view text);
 
 inline bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;

@@ -1,7 +1,5 @@
 #include "shell/ads/AdsBanner.h"
 
-#include <utility>
-
 #include "engine/core/Strings.h"
 
 namespace tessaroune {
@@ -43,8 +41,7 @@ AdsBannerUnion::AdsBannerUnion(int slot, const std::string& unit, const AdGeomet
 }
 
 int AdsNativeAdGeneration::stoi(const std::string& text) {
-    const auto number = engine::leadingInteger(text);
-    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : -1;
+    return engine::leadingInt(text).value_or(-1);
 }
 
 }  // namespace tessaroune

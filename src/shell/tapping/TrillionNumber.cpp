@@ -70,8 +70,8 @@ TrillionNumber::TrillionNumber(std::int64_t value) {
 TrillionNumber& TrillionNumber::operator=(std::string_view digits) {
     for (int& limb : limbs_) {
         const std::size_t length = std::min<std::size_t>(digitsPerLimb(), digits.size());
-        const auto group = engine::leadingInteger(digits.substr(digits.size() - length));
-        limb = std::max(static_cast<int>(group.value_or(0)), 0);
+        const auto group = engine::leadingInt(digits.substr(digits.size() - length));
+        limb = std::max(group.value_or(0), 0);
         digits.remove_suffix(length);
     }
     return *this;

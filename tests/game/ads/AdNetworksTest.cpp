@@ -17,13 +17,16 @@ using engine::DeviceLanguage;
 using testing::ElementsAre;
 using Calls = std::vector<std::string>;
 
-class AdNetworks : public testing::Test, public GameFixture, public AdsVideoListener, public AdsInterstitialListener {
+class AdNetworks : public testing::Test,
+                   public GameFixture,
+                   public AdsVideoListener,
+                   public AdsInterstitialListener {
 protected:
     void start(DeviceLanguage language, bool china = false) {
         host.deviceFacts.language = language;
         java().answer("isChinaRelease", china ? "true" : "false");
-        for (const char* show : {"showAdfurikunVideo", "showUnionVideo", "showAdmobInterstitial", "showImobile",
-                                 "showUnionInterstitial"}) {
+        for (const char* show : {"showAdfurikunVideo", "showUnionVideo", "showAdmobInterstitial",
+                                 "showImobile", "showUnionInterstitial"}) {
             java().mute(show);
         }
         startGame();
@@ -68,19 +71,31 @@ TEST_F(AdNetworks, TheReleaseTheLanguageAndTheRouteChooseTheNetwork) {
         Calls shown;
         Calls shownOverAnother;
     };
-    for (const Case& with : std::vector<Case>{
-             {DeviceLanguage::english, false, 0,
-              {"showAdmobInterstitial(admob-interstitial, false)", "showAdfurikunVideo()", "showAdmobBanner(0)", "showAdmobBanner(0)"},
-              {"showAdmobInterstitial(admob-interstitial, true)"}},
-             {DeviceLanguage::japanese, false, 1,
-              {"showImobile(imobile-spot-f, false)", "showAdfurikunVideo()", "showAdGenerationBanner(0)", "showAdGenerationBanner(1)"},
-              {"showImobile(imobile-spot-f, true)"}},
-             {DeviceLanguage::japanese, false, 0,
-              {"showImobile(imobile-spot-m, false)", "showAdfurikunVideo()", "showAdGenerationBanner(1)", "showAdGenerationBanner(1)"},
-              {"showImobile(imobile-spot-m, true)"}},
-             {DeviceLanguage::japanese, true, 1,
-              {"showUnionInterstitial(false)", "showUnionVideo()", "showMobvistaNativeBanner(3)", "showMobvistaNativeBanner(3)"},
-              {"showUnionVideo()"}}}) {
+    for (const Case& with :
+         std::vector<Case>{{DeviceLanguage::english,
+                            false,
+                            0,
+                            {"showAdmobInterstitial(admob-interstitial, false)", "showAdfurikunVideo()",
+                             "showAdmobBanner(0)", "showAdmobBanner(0)"},
+                            {"showAdmobInterstitial(admob-interstitial, true)"}},
+                           {DeviceLanguage::japanese,
+                            false,
+                            1,
+                            {"showImobile(imobile-spot-f, false)", "showAdfurikunVideo()",
+                             "showAdGenerationBanner(0)", "showAdGenerationBanner(1)"},
+                            {"showImobile(imobile-spot-f, true)"}},
+                           {DeviceLanguage::japanese,
+                            false,
+                            0,
+                            {"showImobile(imobile-spot-m, false)", "showAdfurikunVideo()",
+                             "showAdGenerationBanner(1)", "showAdGenerationBanner(1)"},
+                            {"showImobile(imobile-spot-m, true)"}},
+                           {DeviceLanguage::japanese,
+                            true,
+                            1,
+                            {"showUnionInterstitial(false)", "showUnionVideo()",
+                             "showMobvistaNativeBanner(3)", "showMobvistaNativeBanner(3)"},
+                            {"showUnionVideo()"}}}) {
         start(with.language, with.china);
         Game::getInstance().gender = with.gender;
         ads().showInterstitial(false, false);
@@ -118,9 +133,10 @@ TEST_F(AdNetworks, OnlyTheUngatedNetworksAreAskedToShowAnAdOverAnother) {
     EXPECT_THAT(asked(), ElementsAre("showYomobInterstitial(false)", "showYomobVideo()"));
 
     showInterstitials(true);
-    EXPECT_THAT(asked(), ElementsAre("showAdfurikunInterstitial(id, true)", "showNendInterstitialVideo(spot, true)",
-                                     "showNendFullBoard(spot, true)", "showYomobInterstitial(true)",
-                                     "showUnionInterstitial(true)", "showMintegralInterstitial(true)"));
+    EXPECT_THAT(asked(),
+                ElementsAre("showAdfurikunInterstitial(id, true)", "showNendInterstitialVideo(spot, true)",
+                            "showNendFullBoard(spot, true)", "showYomobInterstitial(true)",
+                            "showUnionInterstitial(true)", "showMintegralInterstitial(true)"));
 }
 
 TEST_F(AdNetworks, ANewListenerHearsAtOnceOfTheFirstNetworkThatIsReady) {
@@ -131,10 +147,11 @@ TEST_F(AdNetworks, ANewListenerHearsAtOnceOfTheFirstNetworkThatIsReady) {
     ads().setAdsVideoListener(this);
     ads().setAdsInterstitialListener(this);
     EXPECT_THAT(asked(), ElementsAre("isAdfurikunVideoReady()", "isAdmobVideoReady()", "isYomobVideoReady()",
-                                     "isMintegralVideoReady()", "isUnionVideoReady()", "isAdfurikunInterstitialReady()",
-                                     "isAdmobInterstitialReady()", "isNendInterstitialVideoReady()", "isNendFullBoardReady()",
-                                     "isImobileReady()", "isMintegralInterstitialReady()", "isYomobInterstitialReady()",
-                                     "isUnionInterstitialReady()"));
+                                     "isMintegralVideoReady()", "isUnionVideoReady()",
+                                     "isAdfurikunInterstitialReady()", "isAdmobInterstitialReady()",
+                                     "isNendInterstitialVideoReady()", "isNendFullBoardReady()",
+                                     "isImobileReady()", "isMintegralInterstitialReady()",
+                                     "isYomobInterstitialReady()", "isUnionInterstitialReady()"));
     EXPECT_EQ(heard, Calls{});
 
     java().answer("isAdmobVideoReady", "true");
@@ -155,9 +172,14 @@ TEST_F(AdNetworks, EventsReachTheListenersAndSilenceTheGameUntilTheAdHasClosed) 
     ads().setAdsInterstitialListener(this);
 
     for (const std::string kind : {"Video", "Interstitial"}) {
-        for (const auto& [event, interrupting, audible] : std::vector<std::tuple<std::string, bool, bool>>{
-                 {"Ready", false, true}, {"Started", true, false}, {"Reward", true, false}, {"Closed", false, true},
-                 {"Started", true, false}, {"Failed", false, false}, {"Closed", false, true}}) {
+        for (const auto& [event, interrupting, audible] :
+             std::vector<std::tuple<std::string, bool, bool>>{{"Ready", false, true},
+                                                              {"Started", true, false},
+                                                              {"Reward", true, false},
+                                                              {"Closed", false, true},
+                                                              {"Started", true, false},
+                                                              {"Failed", false, false},
+                                                              {"Closed", false, true}}) {
             SCOPED_TRACE(kind + event);
             heard.clear();
             raise("onAds" + kind + event);
@@ -177,7 +199,8 @@ TEST_F(AdNetworks, HidingTheBannersForNowKeepsWhichAreWanted) {
 
     for (const int id : {1, 2, 9}) ads().showBanner(id);
     ads().hideBanner(2);
-    EXPECT_THAT(asked(), ElementsAre("showUnionBanner(1)", "showMintegralBanner(2)", "hideMintegralBanner(2)"));
+    EXPECT_THAT(asked(),
+                ElementsAre("showUnionBanner(1)", "showMintegralBanner(2)", "hideMintegralBanner(2)"));
 
     ads().hideBanner(false);
     ads().showBanner(false);
@@ -203,7 +226,8 @@ TEST_F(AdNetworks, FetchedSettingsFallBackMemberByMember) {
         ads().setInterstitialRatio(server.url("/settings"));
         ads().setVideoAdfurikunNativeReloadTime(server.url("/settings"));
         settleRequests(*this);
-        EXPECT_EQ(Settings(ads().getNendRatio(), ads().getImobileRatio(), ads().getNativeVideoReloadTime()), expected)
+        EXPECT_EQ(Settings(ads().getNendRatio(), ads().getImobileRatio(), ads().getNativeVideoReloadTime()),
+                  expected)
             << reply.body;
     }
 }
