@@ -1,6 +1,7 @@
 #include "chat/TalkLayer.h"
 
 #include "chat/ReviewState.h"
+#include "engine/core/Strings.h"
 
 namespace tessaroune {
 
@@ -16,7 +17,7 @@ void TalkLayer::init(int number, const std::string& name, messageManager& conver
     chatScrollView->setOffset(0);
 
     listenForSwipes();
-    saveReminder(" : ");
+    saveReminder(usualSeparator);
 }
 
 void TalkLayer::myUpdate(float dt) {
@@ -65,6 +66,10 @@ void TalkLayer::showLatest() {
 
 void TalkLayer::saveReminder(const char* separator) const {
     manager->stored().notiText().save(talkName + separator + manager->getQ());
+}
+
+std::string TalkLayer::endText(const char* stem) const {
+    return LocalizedString(engine::format("%s_%c_MSG", stem, game.route().textLetter()));
 }
 
 }  // namespace tessaroune

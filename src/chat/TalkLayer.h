@@ -4,6 +4,7 @@
 #include <string>
 
 #include "conversation/messageManager.h"
+#include "shell/Game.h"
 #include "shell/widgets/Builders.h"
 
 namespace tessaroune {
@@ -52,12 +53,18 @@ private:
     /// The conversation while it is being drawn.
     struct Column;
 
+    /// What stands between the name and the message in a reminder's text.
+    static constexpr auto usualSeparator = " : ";
+    static constexpr auto separatorAfterAnswer = ": ";
+
     // TalkLayer.cpp
     int character() const { return characterNo - 1; }
     bool& seenFlagOf(int mail);
     void showNews();
     void showLatest();
     void saveReminder(const char* separator) const;
+    /// The wording of a text of the ends that suits the route being played.
+    std::string endText(const char* stem) const;
 
     // TalkLayerFrame.cpp: the wall, the header, the gauge, the footer and the ways out
     void setuptalkNode();
@@ -70,13 +77,14 @@ private:
     void listenForSwipes();
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
-    void onTouchCancelled();
+    void onTouchCancelled(const engine::Touch& touch);
     void slideOut(float seconds, std::function<void()> whenGone);
     void talkClosedCallback() { isClosed = true; }
     void talkSwipeClosedCallback() { isClosed = true; }
 
     // TalkLayerConversation.cpp
     void setupScrollView(bool rebuild);
+    void addRows(Column& column);
     float conversationHeight(const Column& column, float viewHeight) const;
     float rowY(const Column& column, int row) const;
     std::shared_ptr<Node> addContactIcon(Column& column, float y);
@@ -100,7 +108,9 @@ private:
 
     // TalkLayerMail.cpp
     void mailBtnCallback(int mail);
-    Rect addMailCard(Node& viewer, const std::string& senderCode, bool unread);
+    std::shared_ptr<engine::ScrollView> addMailCard(Node& viewer, const std::string& senderCode,
+                                                    float columnHeight);
+    void revealMail(engine::ScrollView& column);
     void readedMail();
     void slipSView();
 
@@ -112,9 +122,10 @@ private:
     // TalkLayerReview.cpp
     void setupReview(ReviewStep step);
     void reviewNodeCallback(ReviewAnswer answer);
-    static void reviewBtnCallback();
+    void reviewBtnCallback();
     static void emailBtnCallback();
 
+    Game& game = Game::getInstance();
     int characterNo = 0;
     std::string talkName;
     messageManager* manager = nullptr;
@@ -148,6 +159,8 @@ private:
     /// What tall bubbles and the video offer have added to the rows' fixed pitch.
     int extraHeight = 0;
 
+    /// The chat follows the finger that came down last.
+    int swipingFinger_ = 0;
     float touchStartX = 0;
     Point layerStartPosition;
     /// The finger has turned back, so its release does not close the chat.

@@ -12,12 +12,16 @@ constexpr float bottomAfterAnswer = 235;
 /// The conversation is scrolled by this much when the panel would push the first message out of sight.
 constexpr float firstMessageScroll = 262;
 
+/// What the conversation leaves free at the top: over the open panel, and for the gauge under the header.
+constexpr float topMarginOverPanel = 150;
+constexpr float gaugeOverhang = 58;
+
 float heightOverPanel() {
-    return screenSize().height - 590;
+    return screenSize().height - topMarginOverPanel - bottomOverPanel;
 }
 
 float heightWithoutPanel() {
-    return screenSize().height - headerHeight - 58 - footerHeight;
+    return screenSize().height - headerHeight - gaugeOverhang - footerHeight;
 }
 
 }  // namespace
@@ -85,7 +89,7 @@ void TalkLayer::sendAnswer(int choice) {
     placeConversation(bottomAfterAnswer, heightWithoutPanel(), 0);
 
     messageSeen = false;
-    saveReminder(": ");
+    saveReminder(separatorAfterAnswer);
     manager->checkNotiMail(messageManager::MailCheck::arrivingNext);
     needTalkListRefresh = true;
     readSeen = false;

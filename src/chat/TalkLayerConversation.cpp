@@ -7,7 +7,6 @@
 #include "conversation/Stamps.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
-#include "shell/Game.h"
 #include "shell/Pictures.h"
 
 // Message j is row 2j, and the answer to it row 2j + 1.
@@ -25,11 +24,13 @@ constexpr int mailHeight = 250;
 
 constexpr float bubbleTextSize = 27;
 constexpr float bubbleTextWidth = 340;
+constexpr Size probeBox{bubbleTextWidth, 157};
 constexpr float captionSize = 18;
 
 /// What a bubble of more than two lines adds to its row.
 int bubbleGrowth(int lines) {
-    return std::max(lines - 2, 0) * 40;
+    constexpr int linePitch = 40;
+    return std::max(lines - 2, 0) * linePitch;
 }
 
 /// The bubble for so many lines, or else for the nearest number that has one.
@@ -43,11 +44,6 @@ std::string bubblePicture(bool player, int lines) {
         }
     }
     return named(lines);
-}
-
-/// Such a text of the bad end, for the route being played.
-std::string routeText(const char* stem) {
-    return LocalizedString(engine::format("%s_%c_MSG", stem, Game::getInstance().route().textLetter()));
 }
 
 }  // namespace
@@ -73,12 +69,21 @@ void TalkLayer::setupScrollView(bool rebuild) {
     }
 
     Column column{.node = group(),
-                  .bytesPerLine = measureBytesPerLine(bubbleTextSize, {bubbleTextWidth, 157}),
+                  .bytesPerLine = measureBytesPerLine(bubbleTextSize, probeBox),
                   .mails = {{{*manager, 0}, {*manager, 1}, {*manager, 2}}}};
-    extraHeight = 0;
+    addRows(column);
     messageSeen = manager->awaitsAnswer();
-    const int rows = 2 * manager->questionNumber + (messageSeen ? 1 : 0);
 
+    const float height = conversationHeight(column, view.height);
+    chatScrollView->setContentSize(view);
+    chatScrollView->setInnerSize({view.width, height});
+    chatScrollView->setPosition({screenCenter().x, footerHeight});
+    add(*chatScrollView, column.node, {.at = {0, height}, .z = z::content});
+}
+
+void TalkLayer::addRows(Column& column) {
+    extraHeight = 0;
+    const int rows = 2 * manager->questionNumber + (manager->awaitsAnswer() ? 1 : 0);
     for (int row = 0; row < rows; ++row) {
         if (row % 2 == 0) {
             addMessageRow(column, row / 2);
@@ -98,12 +103,6 @@ void TalkLayer::setupScrollView(bool rebuild) {
 
     // A damaged save can hold an end without any message before it.
     if (rows == 0 && manager->isEnd) addEndFrame(column, -1);
-
-    const float height = conversationHeight(column, view.height);
-    chatScrollView->setContentSize(view);
-    chatScrollView->setInnerSize({view.width, height});
-    chatScrollView->setPosition({screenCenter().x, footerHeight});
-    add(*chatScrollView, column.node, {.at = {0, height}, .z = z::content});
 }
 
 float TalkLayer::conversationHeight(const Column& column, float viewHeight) const {
@@ -218,9 +217,9 @@ void TalkLayer::addEndFrame(Column& column, int row) {
         column.put(label(talkName + LocalizedString("GET_GIFT_MSG"), 20), lowerLine, anchor::top);
         return;
     }
-    column.put(label(routeText("BAD_END"), 25), middle + Point{0, 50}, anchor::top)
+    column.put(label(endText("BAD_END"), 25), middle + Point{0, 50}, anchor::top)
         ->setHorizontalAlignment(engine::HAlign::center);
-    column.put(label(routeText("RETRY"), 20), lowerLine, anchor::top);
+    column.put(label(endText("RETRY"), 20), lowerLine, anchor::top);
 }
 
 }  // namespace tessaroune

@@ -1,10 +1,8 @@
 #include <utility>
 
 #include "chat/TalkLayer.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/Director.h"
 #include "scenes/GiftScene.h"
-#include "shell/Game.h"
 #include "shell/ads/AdsManager.h"
 
 namespace tessaroune {
@@ -18,9 +16,7 @@ void TalkLayer::videoBtnCallback() {
 void TalkLayer::endBtnCallback(Ending ending) {
     videoDialogOpen = false;
     if (ending == Ending::good) {
-        const std::string message =
-            engine::format("CONGRAT_%c_MSG", Game::getInstance().route().textLetter());
-        manager->setupDialog(*rootNode, {"Congratulations ! ", LocalizedString(message),
+        manager->setupDialog(*rootNode, {"Congratulations ! ", endText("CONGRAT"),
                                          LocalizedString("CONFIRM_TAG"), LocalizedString("LEAVE_TAG")});
     } else {
         manager->setupDialog(*rootNode, {"BAD END..", LocalizedString("RETRY_TAG"),
@@ -44,8 +40,7 @@ void TalkLayer::onClickYes() {
         }
         videoDialogOpen = false;
     } else if (manager->hasEndedWell()) {
-        engine::director().pushScene(GiftScene::scene(character(), talkName, "", true),
-                                     {engine::Transition::Kind::slideInFromRight, 0.1F});
+        engine::director().pushScene(GiftScene::scene(character(), talkName, "", true), GiftScene::entrance);
     } else if (manager->isEnd) {
         restart();
     }

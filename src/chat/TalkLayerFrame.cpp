@@ -16,8 +16,16 @@ constexpr float closingDistance = 80;
 /// Closer than this to its rest, the chat does not follow a finger to the left.
 constexpr float restingDistance = 10;
 
+constexpr float backButtonSeconds = 0.15F;
+constexpr float swipeOutSeconds = 0.3F;
+constexpr float snapBackSeconds = 0.1F;
+
+constexpr float heartFrameSeconds = 0.35F;
+constexpr float heartFadeSeconds = 0.5F;
+constexpr std::uint8_t gaugeEffectOpacity = 200;
+
 const char* gaugePicture(int affection) {
-    return affection >= 50 ? "TL/tl_hart_max.png" : "TL/tl_hart_M_max.png";
+    return affection >= fullAffection / 2 ? "TL/tl_hart_max.png" : "TL/tl_hart_M_max.png";
 }
 
 }  // namespace
@@ -33,7 +41,7 @@ void TalkLayer::setuptalkNode() {
     const auto header = addHeaderBand(root, z::chrome);
     add(root, button("talk/btn_back.png", [this] { closeBtnCallback(CloseTarget::chat); }),
         {.at = {40, header->y()}, .z = z::chrome});
-    add(root, boldLabel(talkName, 25), {.at = header->position() - Point{0, 8}, .z = z::chrome});
+    add(root, boldLabel(talkName, 25), {.at = titlePlace(*header), .z = z::chrome});
 
     const auto footer = addFooterBand(root, z::chrome);
     messageButton =
@@ -59,20 +67,21 @@ void TalkLayer::showAffection() {
 
 void TalkLayer::playGaugeEffect(HeartEffect effect) {
     const auto heart = add(*rootNode, sprite(heartFramePicture),
-                           {.at = heartFrame->position(), .opacity = 200, .z = z::overlay});
+                           {.at = heartFrame->position(), .opacity = gaugeEffectOpacity, .z = z::overlay});
     heart->runAction(heartBeat(effect == HeartEffect::rose ? "TL/tl_hart_P_" : "TL/tl_hart_M_",
                                act::AfterFrames::restore));
 }
 
 engine::Action TalkLayer::heartBeat(const std::string& stem, act::AfterFrames after) {
-    return act::sequence({act::frames({stem + "1.png", stem + "2.png", stem + "3.png"}, 0.35F, after),
-                          act::fadeOut(0.5F), act::removeSelf()});
+    return act::sequence(
+        {act::frames({stem + "1.png", stem + "2.png", stem + "3.png"}, heartFrameSeconds, after),
+         act::fadeOut(heartFadeSeconds), act::removeSelf()});
 }
 
 void TalkLayer::closeBtnCallback(CloseTarget target) {
     switch (target) {
         case CloseTarget::chat:
-            slideOut(0.15F, [this] { talkClosedCallback(); });
+            slideOut(backButtonSeconds, [this] { talkClosedCallback(); });
             break;
         case CloseTarget::mail:
             dismiss(mailNode);
@@ -93,7 +102,7 @@ void TalkLayer::listenForSwipes() {
     chatScrollView->addTouchListener({
         .began = [this](const engine::Touch& touch) { return onTouchBegan(touch); },
         .moved = [this](const engine::Touch& touch) { onTouchMoved(touch); },
-        .ended = [this](const engine::Touch&) { onTouchCancelled(); },
+        .ended = [this](const engine::Touch& touch) { onTouchCancelled(touch); },
     });
 
     // Wherever the chat stands, the home scene is out of reach: a card, a dialog or a change of language
@@ -104,24 +113,26 @@ void TalkLayer::listenForSwipes() {
 }
 
 bool TalkLayer::onTouchBegan(const engine::Touch& touch) {
+    swipingFinger_ = touch.id;
     touchStartX = touch.location.x;
     layerStartPosition = position();
     return true;
 }
 
 void TalkLayer::onTouchMoved(const engine::Touch& touch) {
+    if (touch.id != swipingFinger_) return;
     const float distance = touch.location.x - touchStartX;
     if (distance == 0 || (distance < 0 && x() <= restingDistance)) return;
     setPosition(layerStartPosition + Point{distance, 0});
     movedLeft = distance < 0;
 }
 
-void TalkLayer::onTouchCancelled() {
-    if (!isShown) return;
+void TalkLayer::onTouchCancelled(const engine::Touch& touch) {
+    if (!isShown || touch.id != swipingFinger_) return;
     if (x() > closingDistance && !movedLeft) {
-        slideOut(0.3F, [this] { talkSwipeClosedCallback(); });
+        slideOut(swipeOutSeconds, [this] { talkSwipeClosedCallback(); });
     } else {
-        runAction(act::moveTo(0.1F, {0, 0}));
+        runAction(act::moveTo(snapBackSeconds, {0, 0}));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "chat/MailFacts.h"
 #include "chat/Narrowing.h"
 #include "chat/TalkLayer.h"
-#include "shell/Game.h"
 #include "shell/Pictures.h"
 
 namespace tessaroune {
@@ -14,7 +13,9 @@ namespace {
 namespace act = engine::act;
 
 constexpr float itemPitch = 140;
+constexpr float firstItemDrop = 75;
 constexpr float itemTextSize = 22;
+constexpr Size probeBox{333, 98};
 
 /// From this item on, each that appears scrolls the column by one.
 constexpr int firstScrollingItem = 3;
@@ -24,8 +25,7 @@ struct MailItem {
     std::string text;
 };
 
-std::vector<MailItem> itemsOf(const messageManager& manager, int mail, const MailFacts& facts) {
-    const Route route = Game::getInstance().route();
+std::vector<MailItem> itemsOf(const messageManager& manager, Route route, int mail, const MailFacts& facts) {
     const int firstSlot = firstMailSlot(route, mail);
     std::vector<MailItem> items;
     for (int exchange = 0; exchange < facts.exchanges; ++exchange) {
@@ -51,55 +51,37 @@ engine::Action after(int seconds, engine::Action action) {
     return act::sequence({act::delay(static_cast<float>(seconds)), std::move(action)});
 }
 
-void revealAfter(int seconds, const Node& row) {
-    for (const auto& part : row.children()) {
-        part->setOpacity(transparent);
-        part->runAction(after(seconds, act::fadeIn(0)));
-    }
-}
-
 }  // namespace
 
 void TalkLayer::mailBtnCallback(int mail) {
     const MailFacts facts(*manager, mail);
-    const auto items = itemsOf(*manager, mail, facts);
-    const auto count = static_cast<int>(items.size());
-    const bool unread = !manager->stored().mailReaded(mail).load();
-
+    const auto items = itemsOf(*manager, game.route(), mail, facts);
     const auto viewer = add(*rootNode, group(), {.z = z::overlay});
     mailNode = viewer;
-    const Rect area = addMailCard(*viewer, facts.senderCode, unread);
-    const auto column =
-        add(*viewer, scrollView({area.width, area.height}, itemPitch * static_cast<float>(count)),
-            {.at = {area.center().x, area.y}, .z = z::item});
-    column->setTouchEnabled(!unread);
-    mailScrollView = column;
+    const auto column = addMailCard(*viewer, facts.senderCode, itemPitch * static_cast<float>(items.size()));
 
-    const int bytesPerLine = measureBytesPerLine(itemTextSize, {333, 98});
-    for (int index = 0; index < count; ++index) {
-        const float y = std::trunc(column->innerSize().height - 75 - itemPitch * static_cast<float>(index));
+    const int bytesPerLine = measureBytesPerLine(itemTextSize, probeBox);
+    for (float y = std::trunc(column->innerSize().height - firstItemDrop); const MailItem& item : items) {
         const auto row = add(*column, group(), {.at = {0, y}, .z = z::item});
-        if (items[index].isReply) {
-            addFramedText(*row, items[index], {area.width - 30, 0}, bytesPerLine);
+        if (item.isReply) {
+            addFramedText(*row, item, {column->width() - 30, 0}, bytesPerLine);
         } else {
             const auto icon =
                 add(*row, button(pictures::mailIcon(facts.senderCode), [this] { iconBtnCallback(); }),
                     {.at = {10, 0}, .anchor = anchor::left});
-            addFramedText(*row, items[index], rightOf(*icon, 10), bytesPerLine);
+            addFramedText(*row, item, rightOf(*icon, 10), bytesPerLine);
         }
-
-        if (!unread) continue;
-        revealAfter(index, *row);
-        if (index == count - 1) runAction(after(index, act::call([this] { readedMail(); })));
-        if (index >= firstScrollingItem) runAction(after(index, act::call([this] { slipSView(); })));
+        y -= itemPitch;
     }
+    if (!manager->stored().mailReaded(mail).load()) revealMail(*column);
 
     manager->mailRead();
-    saveReminder(" : ");
+    saveReminder(usualSeparator);
 }
 
-/// Returns the area of the card below its header.
-Rect TalkLayer::addMailCard(Node& viewer, const std::string& senderCode, bool unread) {
+/// Returns the card's empty column.
+std::shared_ptr<engine::ScrollView> TalkLayer::addMailCard(Node& viewer, const std::string& senderCode,
+                                                           float columnHeight) {
     addBlackout(viewer, coverBtnCallback);
     const auto card = sprite("mail/prpfile_frame_01.png");
     const auto header = sprite(pictures::mailHeader(senderCode));
@@ -111,13 +93,32 @@ Rect TalkLayer::addMailCard(Node& viewer, const std::string& senderCode, bool un
 
     const auto close =
         add(viewer, button("mail/mail_close.png", [this] { closeBtnCallback(CloseTarget::mail); }),
-            {.at = {rightOf(*header, -30).x, above(*header, -30).y}, .hidden = unread, .z = z::overlay});
+            {.at = {rightOf(*header, -30).x, above(*header, -30).y}, .z = z::overlay});
     close->setColor(black);
     mailCloseButton = close;
 
-    Rect area = boxOf(*card);
-    area.height -= header->height();
-    return area;
+    auto column =
+        add(viewer, scrollView({boxOf(*card).width, card->height() - header->height()}, columnHeight),
+            {.at = below(*card), .z = z::item});
+    mailScrollView = column;
+    return column;
+}
+
+/// Shows one row a second. Until the last, the mail can be neither scrolled nor closed.
+void TalkLayer::revealMail(engine::ScrollView& column) {
+    column.setTouchEnabled(false);
+    mailCloseButton.lock()->setVisible(false);
+
+    const auto& rows = column.content().children();
+    const auto count = static_cast<int>(rows.size());
+    for (int index = 0; index < count; ++index) {
+        for (const auto& part : rows[index]->children()) {
+            part->setOpacity(transparent);
+            part->runAction(after(index, act::fadeIn(0)));
+        }
+        if (index >= firstScrollingItem) runAction(after(index, act::call([this] { slipSView(); })));
+    }
+    runAction(after(count - 1, act::call([this] { readedMail(); })));
 }
 
 void TalkLayer::readedMail() {

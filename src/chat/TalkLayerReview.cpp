@@ -1,6 +1,5 @@
 #include "chat/ReviewState.h"
 #include "chat/TalkLayer.h"
-#include "shell/Game.h"
 #include "shell/Sharing.h"
 
 namespace tessaroune {
@@ -64,7 +63,7 @@ void TalkLayer::reviewNodeCallback(ReviewAnswer answer) {
 }
 
 void TalkLayer::reviewBtnCallback() {
-    Game::getInstance().review();
+    game.review();
 }
 
 void TalkLayer::emailBtnCallback() {

@@ -8,6 +8,21 @@ namespace {
 constexpr int firstLateMessage = 9;
 constexpr int messagesBetweenPauses = 5;
 
+struct SecondsRange {
+    int low;
+    int high;
+
+    int draw() const { return engine::randomInt(low, high); }
+};
+
+constexpr SecondsRange readingTime{20, 60};
+constexpr SecondsRange writingTime{40, 120};
+constexpr SecondsRange lateMessageTime{100, 300};  ///< Includes the reading.
+constexpr SecondsRange pauseTime{300, 400};
+
+constexpr int warmGain = 10;
+constexpr int hurtfulLoss = 30;
+
 bool isSlowToWrite(int character) {
     return character == 2 || character == 3 || character == 4 || character == 9;
 }
@@ -15,18 +30,17 @@ bool isSlowToWrite(int character) {
 }  // namespace
 
 int affectionChange(Reply reply) {
-    if (reply == Reply::warm) return 10;
-    return reply == Reply::hurtful ? -30 : 0;
+    if (reply == Reply::warm) return warmGain;
+    return reply == Reply::hurtful ? -hurtfulLoss : 0;
 }
 
 Waits drawWaits(int character, int message, bool doubleSpeed) {
-    using engine::randomInt;
     const int speed = doubleSpeed ? 2 : 1;
-    const int read = randomInt(20, 60) / speed;
+    const int read = readingTime.draw() / speed;
 
-    int next = randomInt(40, 120) + read;
-    if (message >= firstLateMessage) next = randomInt(100, 300);
-    if ((message + 1) % messagesBetweenPauses == 0) next = randomInt(300, 400) + read;
+    int next = writingTime.draw() + read;
+    if (message >= firstLateMessage) next = lateMessageTime.draw();
+    if ((message + 1) % messagesBetweenPauses == 0) next = pauseTime.draw() + read;
     if (isSlowToWrite(character)) next = next * 3 / 2;
     return {.read = read, .next = next / speed};
 }

@@ -12,7 +12,7 @@ messageManager::messageManager(int character) : characterIndex(character) {
     setString(character);
 
     const saved::Contact save = stored();
-    questionNumber = save.questionNumber(questionCount[character] - 1).load();
+    questionNumber = save.questionNumber(lastMessage()).load();
     motion = save.motion().load();
     isAnswered = save.isAnswered().load();
     messageReadyFlag = save.messageReady().load();
@@ -36,6 +36,16 @@ saved::Contact messageManager::stored() const {
     return {Game::getInstance().route(), characterIndex};
 }
 
+void messageManager::setQuestionNumber(int message) {
+    questionNumber = message;
+    stored().questionNumber(lastMessage()).save(message);
+}
+
+void messageManager::setAnswered(bool answered) {
+    isAnswered = answered;
+    stored().isAnswered().save(answered);
+}
+
 int messageManager::playerAnswer(int choice) {
     const int answer = answerOrder.at(choice);
     const int change = affectionChange(static_cast<Reply>(answer));
@@ -45,8 +55,7 @@ int messageManager::playerAnswer(int choice) {
     save.answerTime(questionNumber).save(localStamp(engine::now()));
     save.answer(questionNumber).save(answer);
     save.motion().save(motion);
-    ++questionNumber;
-    save.questionNumber(questionNumber).save(questionNumber);
+    setQuestionNumber(questionNumber + 1);
     setAnswered(true);
     messageReadyFlag = false;
     save.messageReady().save(false);
@@ -78,14 +87,13 @@ void messageManager::mailRead() {
 
 void messageManager::retry() {
     const saved::Contact save = stored();
-    questionNumber = 0;
     motion = save.motion().fallback;
     messageReadyFlag = false;
     mailFlag = false;
     isEnd = false;
     questionTimeNow = true;
 
-    save.questionNumber(0).save(0);
+    setQuestionNumber(0);
     save.motion().save(motion);
     setAnswered(true);
     for (const saved::Flag& flag : {save.messageReady(), save.mailFlag(), save.isEnd(), save.readed(),

@@ -70,7 +70,7 @@ public:
 
     bool messageReady() const { return messageReadyFlag; }
     bool awaitsAnswer() const { return messageReadyFlag && !isAnswered; }
-    bool isAtLastMessage() const { return questionNumber >= questionCount[characterIndex] - 1; }
+    bool isAtLastMessage() const { return questionNumber >= lastMessage(); }
     bool hasEndedWell() const { return isEnd && motion >= affectionForGoodEnd; }
 
     /// The number of the delivered mail that the conversation waits for.
@@ -137,13 +137,18 @@ private:
 
     static constexpr int messageSlots = 95;
 
+    int lastMessage() const { return questionCount[characterIndex] - 1; }
+
+    // messageManager.cpp
+    void setQuestionNumber(int message);
+    void setAnswered(bool answered);
+
     // messageManagerClock.cpp
     bool hasMail(int mail) const;
     std::optional<int> mailDueHere(bool delivered) const;
     void deliverMail(int mail);
     void deliverMessage();
     std::string stampOfDueMessage();
-    void setAnswered(bool answered);
 
     // messageManagerTexts.cpp
     void setString(int character);

@@ -12,6 +12,7 @@ namespace tessaroune {
 namespace {
 
 constexpr float factSize = 20;
+constexpr float slideSeconds = 0.25F;
 
 int goodEndsOnBothRoutes() {
     int count = 0;
@@ -59,7 +60,7 @@ std::shared_ptr<SmartButton> cardButton(const std::string& stem, OnTap onTap) {
 }
 
 void slide(const std::weak_ptr<Node>& part, Point target) {
-    if (const auto node = part.lock()) node->runAction(engine::act::moveTo(0.25F, target));
+    if (const auto node = part.lock()) node->runAction(engine::act::moveTo(slideSeconds, target));
 }
 
 }  // namespace

@@ -80,11 +80,6 @@ std::string messageManager::stampOfDueMessage() {
     return due && !restarted ? *due : localStamp(engine::now());
 }
 
-void messageManager::setAnswered(bool answered) {
-    isAnswered = answered;
-    stored().isAnswered().save(answered);
-}
-
 bool messageManager::hasMail(int mail) const {
     return (mail == 0 || characterIndex == lastCharacter) &&
            mailQuestion.at(mailEntryOf(characterIndex, mail)) != noMail;

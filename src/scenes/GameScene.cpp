@@ -1,6 +1,5 @@
 #include "scenes/GameScene.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "chat/TalkLayer.h"
@@ -13,6 +12,8 @@ namespace {
 /// Tab switches and closed chats, counted together.
 constexpr int movesBetweenInterstitials = 40;
 
+constexpr float chatSlideInSeconds = 0.15F;
+
 }  // namespace
 
 std::shared_ptr<engine::Scene> GameScene::scene(Tab page) {
@@ -23,6 +24,7 @@ GameScene::GameScene(Tab checkPage) : adsManager(AdsManager::getInstance()), gam
     setText(game.gender);
     for (int slot = 0; slot < game.contectNum; ++slot) addConversation(slot);
     buildScreen(checkPage);
+    adsManager.setAdsVideoListener(this);
     setKeysEnabled(true);
     scheduleUpdate();
 }
@@ -53,7 +55,7 @@ void GameScene::setText(int gender) {
 }
 
 void GameScene::addConversation(int slot) {
-    managers.push_back(std::make_unique<messageManager>(Game::contactOrder.at(slot)));
+    managers.push_back(std::make_unique<messageManager>(contactOrder.at(slot)));
 }
 
 void GameScene::buildScreen(Tab tab) {
@@ -81,7 +83,7 @@ Node& GameScene::newTabRoot(std::shared_ptr<Node>& root, Tab tab, bool rebuild) 
 void GameScene::ChangeNodeBtnCallback(Tab tab) {
     if (tab == currentTab) return;
     adsManager.hideWebViewAds(true);
-    if (currentTab) engine::log("DBUG change node count: %i", countTowardsInterstitial());
+    if (currentTab) engine::log("DBUG change node count: %i", countTowardsInterstitial(Move::tabSwitch));
 
     const std::array<Node*, tabCount> roots{friendListNode.get(), talkListNode.get(), albumNode.get(),
                                             settingsNode.get()};
@@ -96,13 +98,14 @@ void GameScene::ChangeNodeBtnCallback(Tab tab) {
     currentTab = tab;
 }
 
-/// Returns the count that it has stored.
-int GameScene::countTowardsInterstitial() {
-    int count = saved::showNendCount().load() + 1;
-    if (count >= movesBetweenInterstitials) {
-        adsManager.showInterstitial(false, false);
-        count = 0;
-    }
+int GameScene::countTowardsInterstitial(Move move) {
+    const int moves = saved::showNendCount().load() + 1;
+    const bool due =
+        move == Move::tabSwitch ? moves == movesBetweenInterstitials : moves >= movesBetweenInterstitials;
+    if (due) adsManager.showInterstitial(false, false);
+
+    // A damaged count is negative, and starts afresh.
+    const int count = due || moves < 0 ? 0 : moves;
     saved::showNendCount().save(count);
     return count;
 }
@@ -117,14 +120,7 @@ void GameScene::update(float dt) {
     followDoubleSpeed(firstPlay);
     if (std::exchange(talkListDirty, false)) setupTalkSelectNode(true);
     if (chatOpen()) driveChat(dt);
-
-    if (currentTab == Tab::talk && !chatOpen()) {
-        if (videoDialogShown) {
-            hideNativeAds();
-        } else {
-            moveNativeAds();
-        }
-    }
+    updateNativeAds();
 
     // By index, and cleared first: a yes can replace every conversation.
     for (int slot = 0; slot < game.contectNum; ++slot) {
@@ -143,12 +139,11 @@ void GameScene::advanceConversations(float dt) {
 
 void GameScene::welcomeArrivals(std::int64_t firstPlay) {
     const std::int64_t played = engine::now() - firstPlay;
-    const int before = game.contectNum;
     while (game.contectNum < contactCount && played >= Game::contactArrivalDelays[game.contectNum]) {
         addConversation(game.contectNum++);
         saved::contectNum().save(game.contectNum);
+        rebuildLists();
     }
-    if (game.contectNum != before) rebuildLists();
 }
 
 void GameScene::driveChat(float dt) {
@@ -158,7 +153,7 @@ void GameScene::driveChat(float dt) {
 
     talkLayer->releaseConversation();
     std::exchange(talkLayer, nullptr)->removeFromParent();
-    countTowardsInterstitial();
+    countTowardsInterstitial(Move::chatClosed);
     setupGiftNode(true);
 }
 
@@ -166,12 +161,12 @@ void GameScene::talkBtnCallback(int slot) {
     namespace act = engine::act;
     if (chatOpen()) return;
 
-    const int character = Game::contactOrder[slot];
+    const int character = contactOrder[slot];
     talkLayer = std::make_shared<TalkLayer>();
     talkLayer->init(character + 1, talkNames[character], *managers[slot]);
     add(*this, talkLayer, {.at = {screenSize().width, 0}, .z = z::sheet});
-    talkLayer->runAction(
-        act::sequence({act::moveTo(0.15F, {0, 0}), act::call([this] { talkLayerShownCallback(); })}));
+    talkLayer->runAction(act::sequence(
+        {act::moveTo(chatSlideInSeconds, {0, 0}), act::call([this] { talkLayerShownCallback(); })}));
     hideNativeAds();
 }
 
@@ -181,11 +176,11 @@ void GameScene::talkLayerShownCallback() {
 
 void GameScene::profileBtnCallback(int card) {
     selectedCard = card;
-    cardOwner().ShowProfileNode(*this, card == 0);
+    cardOwner().ShowProfileNode(*this, card == playersCard);
 }
 
 messageManager& GameScene::cardOwner() const {
-    return *managers[std::max(selectedCard - 1, 0)];
+    return *managers[selectedCard == playersCard ? 0 : selectedCard - 1];
 }
 
 }  // namespace tessaroune

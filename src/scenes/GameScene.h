@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "conversation/messageManager.h"
-#include "scenes/CountBadge.h"
+#include "engine/text/CharMapLabel.h"
 #include "shell/Game.h"
 #include "shell/ads/AdsListeners.h"
 #include "shell/dialogManager.h"
@@ -25,7 +25,7 @@ enum class Tab { friends, talk, presents, other };
 /// The home scene, and the game's main loop. It owns the conversation of every contact who has arrived,
 /// shows one of four tabs, lays the chat over itself, and carries out the yes of every dialog.
 ///
-/// A slot is a contact's place in the order of arrival; `Game::contactOrder` gives its character.
+/// A slot is a contact's place in the order of arrival; `contactOrder` gives its character.
 class GameScene final : public engine::Layer, public dialogListener, public AdsVideoListener {
 public:
     static std::shared_ptr<engine::Scene> scene(Tab page);
@@ -52,7 +52,13 @@ public:
     bool checkWebview() const;
 
 private:
+    /// What counts towards an interstitial.
+    enum class Move { tabSwitch, chatClosed };
+
     static constexpr int tabCount = 4;
+    static constexpr const auto& contactOrder = Game::contactOrder;
+    /// The number of the player's card. A contact's is the slot plus one.
+    static constexpr int playersCard = 0;
 
     // GameScene.cpp: set-up, the tabs' switch and the frame
     void onEnter() override;
@@ -63,9 +69,11 @@ private:
     void rebuildLists();
     Node& newTabRoot(std::shared_ptr<Node>& root, Tab tab, bool rebuild);
     void ChangeNodeBtnCallback(Tab tab);
-    int countTowardsInterstitial();
+    /// Returns the count that it has stored.
+    int countTowardsInterstitial(Move move);
     void advanceConversations(float dt);
     void welcomeArrivals(std::int64_t firstPlay);
+    bool chatOpen() const { return talkLayer != nullptr; }
     void driveChat(float dt);
     void talkBtnCallback(int slot);
     void talkLayerShownCallback();
@@ -92,9 +100,11 @@ private:
     void showNativeAds();
     void hideNativeAds();
     void moveNativeAds();
+    void updateNativeAds();
 
     // GameSceneAlbum.cpp
     void setupGiftNode(bool rebuild);
+    void addAlbumMarks(const Node& album, const messageManager& manager);
     void presentBtnCallback(int slot);
     /// The plain colour behind the albums and the settings.
     static void addBackdrop(Node& tab, int zOrder);
@@ -143,18 +153,19 @@ private:
 
     /// None until the first switch after the screen has been built.
     std::optional<Tab> currentTab;
-    /// The card opened last: 0 the player's, else the contact's slot plus one.
-    int selectedCard = 0;
+    /// The number of the card opened last.
+    int selectedCard = playersCard;
 
     /// The open chat, or null.
     std::shared_ptr<TalkLayer> talkLayer;
-    bool chatOpen() const { return talkLayer != nullptr; }
 
     std::shared_ptr<Node> footerNode;
     std::shared_ptr<engine::Label> titleLabel;
     std::array<std::shared_ptr<Node>, tabCount> tabHighlights;
-    CountBadge talkBadge;
-    CountBadge presentBadge;
+    std::shared_ptr<Node> talkBadge;
+    std::shared_ptr<engine::CharMapLabel> talkBadgeCount;
+    std::shared_ptr<Node> presentBadge;
+    std::shared_ptr<engine::CharMapLabel> presentBadgeCount;
 
     std::shared_ptr<Node> friendListNode;
     std::shared_ptr<engine::ScrollView> friendScrollView;
@@ -163,7 +174,8 @@ private:
     std::shared_ptr<engine::ScrollView> talkScrollView;
     /// By slot.
     std::array<std::shared_ptr<engine::Label>, contactCount> rowPreviews;
-    std::array<CountBadge, contactCount> rowBadges;
+    std::array<std::shared_ptr<Node>, contactCount> rowBadges;
+    std::array<std::shared_ptr<engine::CharMapLabel>, contactCount> rowBadgeCounts;
     /// The rows kept free for ads, from the top.
     std::vector<std::shared_ptr<Node>> adCoverButtons;
     /// The list is to be rebuilt in the next frame.
@@ -177,6 +189,7 @@ private:
     std::shared_ptr<Node> settingsNode;
     std::shared_ptr<engine::ScrollView> settingsScrollView;
     std::shared_ptr<Node> settingsAdPanel;
+    std::array<std::shared_ptr<SmartButton>, languageCount> languageButtons;
     std::shared_ptr<engine::Sprite> pushSwitch;
     bool moreAppsOpen = false;
 

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/scene/Director.h"
+#include "scenes/Badges.h"
 #include "scenes/GameScene.h"
 #include "scenes/GiftScene.h"
 #include "scenes/HomeLayout.h"
@@ -6,6 +9,15 @@
 #include "shell/bridge/CommonFunction.h"
 
 namespace tessaroune {
+namespace {
+
+constexpr float shortScreenScale = 0.8F;
+
+bool hasUnseenAlbum(const messageManager& manager) {
+    return !manager.stored().giftSee().load();
+}
+
+}  // namespace
 
 void GameScene::setupGiftNode(bool rebuild) {
     Node& tab = newTabRoot(albumNode, Tab::presents, rebuild);
@@ -14,35 +26,38 @@ void GameScene::setupGiftNode(bool rebuild) {
 
     // Albums shrink on a short screen, but are spaced and marked by their full size.
     const bool tall = Game::isTallScreenSize();
-    const Size size = engine::Picture::load(pictures::albumCover(Game::contactOrder[0]))->size();
+    const Size size = engine::Picture::load(pictures::albumCover(contactOrder[0]))->size();
     const Size steps = albumSteps(size, tall, CommonFunction::getInstance().isTablet());
     const Point topRow{screenCenter().x, belowHeader() - 15 - size.height / 2};
-    const float markRise = tall ? 40 : 20;
 
-    int unseen = 0;
     for (int slot = 0; slot < contactCount; ++slot) {
-        const int character = Game::contactOrder[slot];
+        const int character = contactOrder[slot];
         const bool arrived = slot < game.contectNum;
         const Point at = topRow + albumOffset(slot, steps);
 
         const auto album = menu->addItem(arrived ? pictures::albumCover(character) : "present/album_lock.png",
                                          "", [this, slot](Node&) { presentBtnCallback(slot); });
         album->setPosition(at);
-        album->setScale(tall ? 1 : 0.8F);
+        album->setScale(tall ? 1 : shortScreenScale);
         add(tab, label(arrived ? contactNames[character] : "???", 20, black),
             {.at = at - Point{0, album->height() / 2 + 20}, .z = z::chrome});
-        if (!arrived) continue;
-
-        const auto addMark = [&](const char* picture, float rise) {
-            add(tab, sprite(picture), {.at = at + Point{album->width() / 2, rise}, .z = z::overlay});
-        };
-        if (!managers[slot]->stored().giftSee().load()) {
-            addMark("present/new.png", markRise);
-            ++unseen;
-        }
-        if (managers[slot]->hasEndedWell()) addMark("present/complete.png", -markRise);
+        if (arrived) addAlbumMarks(*album, *managers[slot]);
     }
-    presentBadge.show(unseen);
+
+    const auto unseen =
+        std::ranges::count_if(managers, [](const auto& manager) { return hasUnseenAlbum(*manager); });
+    showOnBadge(*presentBadge, *presentBadgeCount, static_cast<int>(unseen));
+}
+
+void GameScene::addAlbumMarks(const Node& album, const messageManager& manager) {
+    const Point edge = album.position() + Point{album.width() / 2, 0};
+    const Point rise{0, Game::isTallScreenSize() ? 40.0F : 20.0F};
+    if (hasUnseenAlbum(manager)) {
+        add(*albumNode, sprite("present/new.png"), {.at = edge + rise, .z = z::overlay});
+    }
+    if (manager.hasEndedWell()) {
+        add(*albumNode, sprite("present/complete.png"), {.at = edge - rise, .z = z::overlay});
+    }
 }
 
 void GameScene::presentBtnCallback(int slot) {
@@ -53,7 +68,7 @@ void GameScene::presentBtnCallback(int slot) {
     manager.stored().giftSee().save(true);
     engine::director().runScene(GiftScene::scene(character, talkNames[character], LocalizedString("GIFT_TAG"),
                                                  manager.hasEndedWell()),
-                                {engine::Transition::Kind::slideInFromRight, 0.1F});
+                                GiftScene::entrance);
 }
 
 void GameScene::addBackdrop(Node& tab, int zOrder) {

@@ -15,9 +15,11 @@ namespace act = engine::act;
 constexpr int secondsOfDoubleSpeed = 300;
 constexpr int secondsUntilOffer = 420;
 
-/// Leaves the video's screen time to go.
+/// The time that the video's screen needs to go.
+constexpr float secondsAfterVideo = 0.5F;
+
 engine::Action afterVideo(std::function<void()> step) {
-    return act::sequence({act::delay(0.5F), act::call(std::move(step))});
+    return act::sequence({act::delay(secondsAfterVideo), act::call(std::move(step))});
 }
 
 /// A chat that has been closed, or is closed before the event reaches it, hears nothing.
@@ -29,6 +31,8 @@ void tell(const std::weak_ptr<TalkLayer>& asker, void (TalkLayer::*event)()) {
 }  // namespace
 
 void GameScene::setupDialog(const DialogTexts& texts) {
+    // The notice comes unasked, perhaps while a finger rests on a button that it covers.
+    engine::Widget::cancelPress();
     dismiss(dialogRoot);
     dialogRoot = addYesNoDialog(
         *footerNode, texts, [this](DialogButton pressed) { ynBtnCallback(pressed); }, coverBtnCallback);
@@ -89,7 +93,7 @@ void GameScene::switchRoute() {
 
 /// Restarts the contact of the open card, or everyone from the player's. The card stays open.
 void GameScene::restartContacts() {
-    if (selectedCard == 0) {
+    if (selectedCard == playersCard) {
         for (const auto& manager : managers) manager->retry();
     } else {
         cardOwner().retry();

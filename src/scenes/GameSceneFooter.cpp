@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "scenes/Badges.h"
 #include "scenes/GameScene.h"
 #include "shell/bridge/CommonFunction.h"
 
@@ -14,15 +15,16 @@ struct TabNames {
 constexpr std::array<TabNames, 4> tabNames{
     {{"friend", "FRIEND_TAG"}, {"talk", "TALK_TAG"}, {"present", "GIFT_TAG"}, {"other", "OTHER_TAG"}}};
 
+constexpr float badgeCountScale = 0.8F;
+
 std::string tabPicture(int tab, const char* state) {
     return LocalizedString(engine::format("footer/btn_footer_%s_%s.png", tabNames[tab].picture, state));
 }
 
-CountBadge addTabBadge(Node& bar, const Node& tab) {
+std::shared_ptr<Node> addTabBadge(Node& bar, const Node& tab) {
     const auto picture = sprite("footer/footer_batch.png");
-    add(bar, picture,
-        {.at = tab.position() + Point{picture->width(), 0.8F * picture->height()}, .z = z::barMark});
-    return CountBadge(picture, 0.8F);
+    return add(bar, picture,
+               {.at = tab.position() + Point{picture->width(), 0.8F * picture->height()}, .z = z::barMark});
 }
 
 }  // namespace
@@ -47,11 +49,13 @@ void GameScene::setupFooterNode() {
                 {.at = tab->position(), .scale = tab->scale(), .hidden = true, .z = z::barMark});
     }
     talkBadge = addTabBadge(bar, *tabHighlights[static_cast<int>(Tab::talk)]);
+    talkBadgeCount = addBadgeCount(*talkBadge, badgeCountScale);
     presentBadge = addTabBadge(bar, *tabHighlights[static_cast<int>(Tab::presents)]);
+    presentBadgeCount = addBadgeCount(*presentBadge, badgeCountScale);
 
     addStatusBarStrip(*menu, z::chrome);
     const auto header = addHeaderBand(bar, z::bar);
-    titleLabel = add(bar, boldLabel("", 30), {.at = header->position() - Point{0, 8}, .z = z::bar});
+    titleLabel = add(bar, boldLabel("", 30), {.at = titlePlace(*header), .z = z::bar});
 }
 
 void GameScene::showTitleOf(Tab tab) {

@@ -41,7 +41,7 @@ void GameScene::setupFriendNode(bool rebuild) {
 
     const auto menu = add(tab, std::make_shared<engine::Menu>(), {.z = z::content});
     const auto ownRow =
-        menu->addItem(rowPicture, pressedRowPicture, [this](Node&) { profileBtnCallback(0); });
+        menu->addItem(rowPicture, pressedRowPicture, [this](Node&) { profileBtnCallback(playersCard); });
     ownRow->setPosition(bandCenter - Point{0, (bandHeight + ownRow->height()) / 2});
     fillRow(tab, *ownRow, pictures::playerIcon(), saved::myname().load(), z::content);
 
@@ -56,7 +56,7 @@ void GameScene::setupFriendNode(bool rebuild) {
                            {.at = {screenCenter().x, footerHeight}, .z = z::content});
     Point top{screenCenter().x, friendScrollView->innerSize().height};
     for (int slot = 0; slot < game.contectNum; ++slot) {
-        const int character = Game::contactOrder[slot];
+        const int character = contactOrder[slot];
         const auto row =
             add(*friendScrollView,
                 button(rowPicture, pressedRowPicture, [this, slot] { profileBtnCallback(slot + 1); }),

@@ -33,6 +33,15 @@ void GameScene::hideNativeAds() {
     }
 }
 
+void GameScene::updateNativeAds() {
+    if (currentTab != Tab::talk || chatOpen()) return;
+    if (videoDialogShown) {
+        hideNativeAds();
+    } else {
+        moveNativeAds();
+    }
+}
+
 void GameScene::moveNativeAds() {
     if (adsManager.isCrossPromotionAdShowing()) {
         hideNativeAds();

@@ -11,6 +11,15 @@ namespace tessaroune {
 namespace {
 
 constexpr float languageButtonScale = 0.6F;
+constexpr Size adPanelSize{140, 140};
+
+/// The last promotion is narrower than the others, and stands further off.
+constexpr float promotionGap = 20;
+constexpr float lastPromotionGap = 30;
+constexpr float lastPromotionWidth = 512;
+
+/// What the list allows for all its gaps together.
+constexpr float roomForGaps = 120;
 
 template <class T>
 std::shared_ptr<T> put(Node& rows, std::shared_ptr<T> part, Point at, Point scale = uniform(1)) {
@@ -48,7 +57,7 @@ void GameScene::setupOtherNode() {
 
     // The list has room for three rows of actions, of which only the first is in use.
     const float height = 3 * actionHeight + boxOf(*strip).height + languages->height() +
-                         boxOf(*reminders).height + promotionsHeight + 120;
+                         boxOf(*reminders).height + promotionsHeight + roomForGaps;
     settingsScrollView = add(tab, scrollView({width, belowHeader() - footerHeight}, height),
                              {.at = {screenCenter().x, footerHeight}, .z = z::bar});
     add(*settingsScrollView, rows, {.at = {0, settingsScrollView->innerSize().height}, .z = z::overlay});
@@ -68,7 +77,7 @@ float GameScene::addActionRow(Node& rows) {
     put(rows, share, at(-1, 0.5F));
     put(rows, action("other/btn_other_review.jpg", reviewBtnCallback), at(1, 0.5F));
     put(rows, action("other/btn_other_mail.jpg", emailBtnCallback), at(0, 0.5F));
-    settingsAdPanel = put(rows, std::make_shared<engine::Layout>(Size{140, 140}), at(0, 0.5F));
+    settingsAdPanel = put(rows, std::make_shared<engine::Layout>(adPanelSize), at(0, 0.5F));
     settingsAdPanel->setAnchor(anchor::center);
 
     // This release hides its second row.
@@ -97,8 +106,8 @@ void GameScene::addLanguageChoices(Node& frame) {
         const auto picture = [index](bool on) {
             return engine::format("other/btn_other_language%d_%s.png", index + 1, on ? "on" : "off");
         };
-        const auto choice =
-            button(picture(chosen), picture(true), [this, language] { languageBtnCallback(language); });
+        auto& choice = languageButtons[index];
+        choice = button(picture(chosen), picture(true), [this, language] { languageBtnCallback(language); });
         choice->setTouchEnabled(!chosen);
 
         const float pitch = languageButtonScale * choice->width() + (tablet ? 10.0F : 5.0F);
@@ -131,15 +140,15 @@ float GameScene::addPromotions(Node& rows, float top) const {
 
     const auto first = button(LocalizedString("other/app_ads.png"), promo1BtnCallback);
     const float scale = scaleToWidth(*first, screenSize().width);
-    addPromotion(first, scale, 20);
-    addPromotion(button(LocalizedString("other/app_ads2.png"), promo2BtnCallback), scale, 20);
-    addPromotion(button(LocalizedString("other/app_ads4.png"), promo3BtnCallback), scale, 20);
+    addPromotion(first, scale, promotionGap);
+    addPromotion(button(LocalizedString("other/app_ads2.png"), promo2BtnCallback), scale, promotionGap);
+    addPromotion(button(LocalizedString("other/app_ads4.png"), promo3BtnCallback), scale, promotionGap);
     if (game.mySelectLanguage == Language::japanese) {
-        addPromotion(button("Ads/img.png", promo5BtnCallback), scale, 20);
+        addPromotion(button("Ads/img.png", promo5BtnCallback), scale, promotionGap);
     }
     if (game.mySelectLanguage != Language::english) {
         const auto last = button(LocalizedString("other/app_quince.png"), promo4BtnCallback);
-        addPromotion(last, scaleToWidth(*last, 512), 30);
+        addPromotion(last, scaleToWidth(*last, lastPromotionWidth), lastPromotionGap);
     }
     return total;
 }

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "scenes/Badges.h"
 #include "scenes/GameScene.h"
 #include "scenes/HomeLayout.h"
 #include "shell/Pictures.h"
@@ -106,12 +107,13 @@ void GameScene::addOfferRow() {
 }
 
 void GameScene::addContactRow(int slot, int row) {
-    const int character = Game::contactOrder[slot];
+    const int character = contactOrder[slot];
     const std::string preview = previewOf(*managers[slot]);
     const auto back = addRow(*talkScrollView, row, [this, slot] { talkBtnCallback(slot); });
     rowPreviews[slot] = fillRow(*talkScrollView, *back, {character, talkNames[character], 10}, preview);
     rowPreviews[slot]->abridgeToOneLine();
-    rowBadges[slot] = CountBadge(addMark(*talkScrollView, *back, "talk/talk_batch.png"));
+    rowBadges[slot] = addMark(*talkScrollView, *back, "talk/talk_batch.png");
+    rowBadgeCounts[slot] = addBadgeCount(*rowBadges[slot]);
     engine::log("lastMessage:%s", preview.c_str());
 }
 
@@ -120,13 +122,13 @@ void GameScene::messageSD() {
     for (int slot = 0; slot < game.contectNum; ++slot) {
         const messageManager& manager = *managers[slot];
         const bool unseen = !manager.isAnswered && !manager.Readed(false);
-        rowBadges[slot].show(unseen ? 1 : 0);
+        showOnBadge(*rowBadges[slot], *rowBadgeCounts[slot], unseen ? 1 : 0);
         if (!unseen) continue;
         ++readyCount;
         rowPreviews[slot]->setText(manager.messageReady() ? shortPreview(manager.getQ())
                                                           : unreadMailOf(manager));
     }
-    talkBadge.show(readyCount);
+    showOnBadge(*talkBadge, *talkBadgeCount, readyCount);
 
     if (std::exchange(lastReadyCount, readyCount) != readyCount) setupTalkSelectNode(true);
 }

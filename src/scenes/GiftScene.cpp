@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "chat/ReviewState.h"
-#include "engine/scene/Director.h"
 #include "scenes/GameScene.h"
 #include "shell/Game.h"
 #include "shell/Pictures.h"
@@ -16,7 +15,10 @@ namespace {
 
 constexpr int giftPage = 1;
 constexpr float pictureWidth = 768;
+constexpr float tabletScale = 0.8F;
 constexpr float secondsBetweenTaps = 0.5F;
+constexpr float barSlideSeconds = 0.2F;
+constexpr engine::Transition backToAlbums{engine::Transition::Kind::slideInFromLeft, 0.1F};
 
 const char* dotPicture(bool lit) {
     return lit ? "present/illust/indicator_on.png" : "present/illust/indicator_off.png";
@@ -30,14 +32,18 @@ std::shared_ptr<engine::Scene> GiftScene::scene(int no, const std::string& name,
 }
 
 GiftScene::GiftScene(int no, std::string name, std::string frontPage, bool finished)
-    : myNo(no), myName(std::move(name)), frontPageName(std::move(frontPage)), isFinished(finished) {
+    : adsManager(AdsManager::getInstance()),
+      myNo(no),
+      myName(std::move(name)),
+      frontPageName(std::move(frontPage)),
+      isFinished(finished) {
     setupGiftNode();
-    AdsManager::getInstance().showRouteBanner();
+    adsManager.showRouteBanner();
     scheduleUpdate();
 }
 
 void GiftScene::update(float dt) {
-    AdsManager::getInstance().update(dt, *this);
+    adsManager.update(dt, *this);
     if (tapTimer <= 1) tapTimer += dt;
     Game::getInstance().imobileWithDelate(dt);
 }
@@ -92,7 +98,7 @@ void GiftScene::addFooter() {
 
 void GiftScene::addPage(const std::string& picture) {
     const Size screen = screenSize();
-    const float scale = CommonFunction::getInstance().isTablet() ? 0.8F : screen.width / pictureWidth;
+    const float scale = CommonFunction::getInstance().isTablet() ? tabletScale : screen.width / pictureWidth;
     const auto page = std::make_shared<engine::Layout>(screen);
     addCover(*page, "profile/bg_blackout.png", z::wall, [this] {
         headerBtnCallback();
@@ -117,14 +123,13 @@ void GiftScene::headerBtnCallback() {
     if (tapTimer < secondsBetweenTaps) return;
     tapTimer = 0;
     const bool hide = footerNode->y() == 0;
-    headerNode->runAction(engine::act::moveTo(0.2F, {0, hide ? headerHeight : 0}));
-    footerNode->runAction(engine::act::moveTo(0.2F, {0, hide ? -footerHeight : 0}));
+    headerNode->runAction(engine::act::moveTo(barSlideSeconds, {0, hide ? headerHeight : 0}));
+    footerNode->runAction(engine::act::moveTo(barSlideSeconds, {0, hide ? -footerHeight : 0}));
 }
 
 void GiftScene::closeBtnCallback() const {
     if (!isOverChat()) {
-        engine::director().runScene(GameScene::scene(Tab::presents),
-                                    {engine::Transition::Kind::slideInFromLeft, 0.1F});
+        engine::director().runScene(GameScene::scene(Tab::presents), backToAlbums);
         return;
     }
     if (saved::reviewSee().load() == reviewState::notDue) saved::reviewSee().save(reviewState::due);

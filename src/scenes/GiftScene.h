@@ -4,14 +4,19 @@
 #include <string>
 
 #include "engine/core/Lifetime.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/PageView.h"
 #include "shell/widgets/Builders.h"
 
 namespace tessaroune {
 
+class AdsManager;
+
 /// A contact's portrait and, once the conversation has ended well, the gift on a second page.
 class GiftScene : public engine::Layer {
 public:
+    static constexpr engine::Transition entrance{engine::Transition::Kind::slideInFromRight, 0.1F};
+
     /// With a `frontPage` title, shown beside the back button, the scene is to replace the home scene, and
     /// returns to its albums. Without one it is to be pushed over a chat, and opens on the gift.
     static std::shared_ptr<engine::Scene> scene(int no, const std::string& name, const std::string& frontPage,
@@ -34,6 +39,8 @@ private:
     void closeBtnCallback() const;
     void tweetBtnCallback() const;
     static void shareCapscreen(bool succeeded);
+
+    AdsManager& adsManager;
 
     /// The character's index.
     int myNo;

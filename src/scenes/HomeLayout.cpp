@@ -62,18 +62,15 @@ Size albumSteps(Size album, bool tallScreen, bool tablet) {
 }
 
 Point albumOffset(int slot, Size steps) {
-    constexpr std::array<Point, 10> cells{{{-1, 0},
-                                           {0, 0},
-                                           {1, 0},
-                                           {-0.5F, 1},
-                                           {0.5F, 1},  //
-                                           {-1, 2},
-                                           {0, 2},
-                                           {1, 2},
-                                           {-0.5F, 3},
-                                           {0.5F, 3}}};
-    const Point cell = cells.at(slot);
-    return {cell.x * steps.width, -cell.y * steps.height};
+    constexpr int longRow = 3;
+    constexpr int shortRow = 2;
+    const int place = slot % (longRow + shortRow);
+    const bool inShortRow = place >= longRow;
+
+    const int row = slot / (longRow + shortRow) * 2 + (inShortRow ? 1 : 0);
+    const float column =
+        inShortRow ? static_cast<float>(place - longRow) - 0.5F : static_cast<float>(place - 1);
+    return {column * steps.width, -static_cast<float>(row) * steps.height};
 }
 
 }  // namespace tessaroune

@@ -14,6 +14,8 @@ constexpr int woman = 0;
 constexpr int man = 1;
 constexpr std::size_t longestName = 8;
 constexpr float textSize = 20;
+constexpr Size nameBoxSize{456, 65};
+constexpr engine::Transition toHome{engine::Transition::Kind::slideInFromLeft, 0.15F};
 
 std::string genderIcon(int gender, bool on) {
     return engine::format("opening/start_icon_%c_%s.png", gender == woman ? 'F' : 'M', on ? "on" : "off");
@@ -38,14 +40,14 @@ std::shared_ptr<engine::Scene> OpeningScene::scene() {
     return sceneOf(std::make_shared<OpeningScene>());
 }
 
-OpeningScene::OpeningScene() {
+OpeningScene::OpeningScene() : adsManager(AdsManager::getInstance()) {
     setupLanguageNode();
-    AdsManager::getInstance().showOpeningBanner();
+    adsManager.showOpeningBanner();
     scheduleUpdate();
 }
 
 void OpeningScene::update(float dt) {
-    AdsManager::getInstance().update(dt, *this);
+    adsManager.update(dt, *this);
 }
 
 void OpeningScene::setupLanguageNode() {
@@ -103,9 +105,8 @@ void OpeningScene::setupOpeningNode() {
 }
 
 void OpeningScene::addNameBox(Point top) {
-    nameEditBox =
-        add(*formNode, std::make_shared<engine::EditBox>(Size{456, 65}, "opening/frame_top_name.png"),
-            {.at = top, .anchor = anchor::top, .z = z::page});
+    nameEditBox = add(*formNode, std::make_shared<engine::EditBox>(nameBoxSize, "opening/frame_top_name.png"),
+                      {.at = top, .anchor = anchor::top, .z = z::page});
     const std::string font = LocalizedString("TEXT_FILE");
     nameEditBox->setFont(font, 25);
     nameEditBox->setTextColor(black);
@@ -140,14 +141,13 @@ void OpeningScene::genderCallback(int gender) {
 }
 
 void OpeningScene::confirmBtnCallback() {
-    const std::string playerName = nameEditBox->text();
+    playerName = nameEditBox->text();
     if (!selectedGender || playerName.empty()) {
         warningLabel->setText(LocalizedString(selectedGender ? "NAME_WARNING" : "SEX_WARNING"));
         return;
     }
     saveFirstPlay(playerName, *selectedGender);
-    engine::director().runScene(GameScene::scene(Tab::friends),
-                                {engine::Transition::Kind::slideInFromLeft, 0.15F});
+    engine::director().runScene(GameScene::scene(Tab::friends), toHome);
 }
 
 }  // namespace tessaroune

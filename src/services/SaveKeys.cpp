@@ -113,11 +113,11 @@ Instant lastVideoTime() {
 }
 
 Number showNendCount() {
-    return {"showNendCount"};
+    return {.key = "showNendCount", .low = std::numeric_limits<int>::min()};
 }
 
 Number reviewSee() {
-    return {"reviewSee"};
+    return {.key = "reviewSee", .low = std::numeric_limits<int>::min()};
 }
 
 Number Contact::questionNumber(int lastIndex) const {

@@ -145,6 +145,10 @@ void addStatusBarStrip(Node& parent, int zOrder) {
          .z = zOrder});
 }
 
+Point titlePlace(const Node& header) {
+    return header.position() - Point{0, 8};
+}
+
 std::shared_ptr<engine::Sprite> addFooterBand(Node& parent, int zOrder) {
     auto band = sprite("footer/footer_bg.png");
     return add(parent, band, {.at = {screenCenter().x, band->height() / 2}, .z = zOrder});

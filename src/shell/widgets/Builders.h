@@ -140,6 +140,9 @@ void addBlackout(Node& parent, OnTap onTap);
 std::shared_ptr<engine::Sprite> addHeaderBand(Node& parent, int zOrder);
 void addStatusBarStrip(Node& parent, int zOrder);
 
+/// Where a screen's title lies on its header's band.
+Point titlePlace(const Node& header);
+
 /// The footer's band, standing on the bottom edge.
 std::shared_ptr<engine::Sprite> addFooterBand(Node& parent, int zOrder);
 

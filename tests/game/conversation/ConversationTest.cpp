@@ -192,6 +192,18 @@ TEST_F(Conversation, MessagesAreStampedWhenTheyWereDue) {
     EXPECT_EQ(std::to_string(talk->getQTime(0)), localStamp(engine::now()));
 }
 
+TEST_F(Conversation, TheMessageAfterAMailIsStampedFromTheAnswerBeforeTheMail) {
+    begin({.character = 4, .message = 9});
+    pass(0);
+    send(Reply::warm);
+    const std::int64_t answered = engine::now();
+    pass(100'000);
+    talk->mailRead();
+    const int wait = talk->stored().randomWait().load();
+    pass(wait);
+    EXPECT_EQ(std::to_string(talk->getQTime(10)), localStamp(answered + wait));
+}
+
 TEST_F(Conversation, AMessageAfterADamagedStampGetsTheCurrentTime) {
     begin({.message = 3});
     talk->stored().answerTime(2).save("2025");

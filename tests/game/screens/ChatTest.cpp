@@ -164,6 +164,18 @@ TEST_F(Chat, ASwipeClosesItOnlyWhenItGoesFarEnoughAndDoesNotTurnBack) {
     EXPECT_FALSE(player.sees("Alex")) << "the home scene beside the chat is out of reach";
 }
 
+TEST_F(Chat, TwoFingersDoNotMakeItJump) {
+    open({});
+    player.touch(TouchPhase::began, {500, 400}, 0);
+    player.touch(TouchPhase::began, {200, 400}, 1);
+    player.touch(TouchPhase::moved, {501, 400}, 0);
+    player.touch(TouchPhase::ended, {501, 400}, 0);
+    player.touch(TouchPhase::ended, {200, 400}, 1);
+    player.settle();
+    ASSERT_TRUE(player.chat());
+    EXPECT_EQ(player.chat()->x(), 0);
+}
+
 TEST_F(Chat, NothingIsDrawnWhileNothingHappens) {
     open({.message = 5});
     player.drawsFrames = true;
@@ -202,6 +214,19 @@ TEST_F(Chat, AnUnreadMailIsRevealedOneItemASecondAndARereadOneAtOnce) {
     EXPECT_TRUE(player.seesPicture("mail/mail_close.png"));
     EXPECT_TRUE(player.sees(line(1)));
     EXPECT_TRUE(player.scrollTo(Player::withText(lastReply)));
+}
+
+TEST_F(Chat, AMailLengthensTheConversationTenMoreThanItMovesTheRows) {
+    const auto roomUnderLatestIcon = [this](int message) {
+        open({.character = 4, .message = message});
+        const auto icons = Player::findAll(Player::withPicture(pictures::talkIcon(4)), player.chat());
+        const auto text = std::static_pointer_cast<engine::Label>(
+            Player::findAll(Player::withText(Player::message(4, message)), player.chat()).at(0));
+        const auto growth = static_cast<float>(std::max(text->lineCount() - 2, 0) * 40);
+        return icons.back()->worldBounds().center().y - conversation().content().worldBounds().y - growth;
+    };
+    EXPECT_NEAR(roomUnderLatestIcon(9), 120, 0.01);
+    EXPECT_NEAR(roomUnderLatestIcon(11), 130, 0.01);
 }
 
 TEST_F(Chat, EveryMailShowsItsOwnLinesAndReplies) {

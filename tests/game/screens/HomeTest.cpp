@@ -116,6 +116,12 @@ TEST_F(Home, EveryFortiethTabSwitchOrClosedChatShowsAnInterstitial) {
     player.closeChat();
     EXPECT_EQ(shown(), 1);
     EXPECT_EQ(saved::showNendCount().load(), 0);
+
+    for (const auto& [before, tab] : {std::pair{39, Tab::other}, {-1, Tab::talk}, {-7, Tab::friends}}) {
+        saved::showNendCount().save(before);
+        player.openTab(tab);
+        EXPECT_EQ(saved::showNendCount().load(), 0) << before;
+    }
 }
 
 TEST_F(Home, InTheChinaReleaseTheAdsFollowTheRowsAndGiveWayToAChat) {
@@ -157,6 +163,18 @@ TEST_F(Home, AJapaneseDeviceGetsAPanelForEachFreeRowOfItsRoute) {
     EXPECT_THAT(panels(), ElementsAre(5, 6));
 }
 
+TEST_F(Home, AJapaneseDeviceGetsTheSecondBannerAfterASwitchToEitherRoute) {
+    const LoopbackServer server;
+    player.config.webServer.host = server.host();
+    player.host.deviceFacts.language = engine::DeviceLanguage::japanese;
+    auto& java = player.java();
+    player.startFromSave({.route = Route::M()});
+    java.clearCalls();
+    player.switchRoute();
+    EXPECT_THAT(java.calls("showAdGenerationBanner"), ElementsAre("showAdGenerationBanner(1)"));
+    EXPECT_THAT(java.calls("hideAdGenerationBanner"), ElementsAre("hideAdGenerationBanner(0)"));
+}
+
 // Cards
 
 TEST_F(Home, ThePlayersCardCountsContactsGoodEndsAndHours) {
@@ -167,6 +185,23 @@ TEST_F(Home, ThePlayersCardCountsContactsGoodEndsAndHours) {
     player.relaunch(110h + 4min);
     player.openOwnCard();
     EXPECT_THAT(player.visibleTexts(), testing::IsSupersetOf({"20/20", "22/40", "123:04"}));
+
+    player.relaunch(-130h);
+    player.openOwnCard();
+    EXPECT_TRUE(player.sees("00:00")) << "the clock was set back to before the first play";
+}
+
+TEST_F(Home, OnAWideScreenADialogsButtonsMoveApartByTheSquareOfItsScale) {
+    player.host.frameSize = {768, 1024};
+    player.startFromSave({});
+    player.openOwnCard();
+    player.tapPicture(Player::text("profile/btn_retry_off.png"));
+
+    const auto panel = player.findPicture("other/ynDialog.png");
+    const auto no = player.findPicture("other/ynDialogbtn.png");
+    const float scale = panel->scale().x;
+    ASSERT_NE(scale, 1);
+    EXPECT_FLOAT_EQ(no->x() - panel->x(), scale * scale * (panel->width() / 2 - 10 - no->width() / 2));
 }
 
 TEST_F(Home, TheLargePictureLosesItsTextAndThenCloses) {

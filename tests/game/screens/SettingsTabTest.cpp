@@ -127,6 +127,7 @@ TEST_F(SettingsTab, TheHiddenMoreAppsButtonOpensAPageThatTheBackKeyCloses) {
     open();
     const std::string moreApps = Player::text("other/btn_other_moreApp.png");
     EXPECT_FALSE(player.seesPicture(moreApps));
+    EXPECT_FALSE(player.seesPicture(Player::text("other/btn_other_FB.jpg")));
 
     for (const auto& part :
          player.findPicture(Player::text("other/btn_other_mail.jpg"))->parent()->children()) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game/support/Player.h"
+#include "shell/ads/AdsManager.h"
+#include "support/LoopbackServer.h"
 
 namespace testing_support {
 namespace {
@@ -93,6 +95,65 @@ TEST_F(Video, DoubleSpeedOutlastsARouteSwitch) {
     for (int character = 0; character < contactCount; ++character) {
         EXPECT_LE(Player::stored(character).randomReadWait().load(), 30);
     }
+}
+
+TEST_F(Video, DoubleSpeedEndsWithItsHomeScene) {
+    start({});
+    player.openTab(Tab::talk);
+    accept(speedOffer);
+    finishVideo();
+    player.sayNo();
+    player.openAlbum(0);
+    player.leaveGift();
+    player.openTab(Tab::talk);
+    EXPECT_FALSE(player.sees(Player::text("TALK_TAG_2")));
+    EXPECT_FALSE(player.seesPicture(speedOffer));
+}
+
+TEST_F(Video, TheNoticeBringsTheAdPanelsBackOnlyOnTheTalkTab) {
+    const LoopbackServer server;
+    player.config.webServer.host = server.host();
+    player.host.deviceFacts.language = engine::DeviceLanguage::japanese;
+    for (const Tab tab : {Tab::talk, Tab::other}) {
+        start({});
+        player.openTab(Tab::talk);
+        accept(speedOffer);
+        player.openTab(tab);
+        finishVideo();
+        EXPECT_FALSE(AdsManager::getInstance().isWebViewAdsVisible(2));
+        player.sayNo();
+        EXPECT_EQ(AdsManager::getInstance().isWebViewAdsVisible(2), tab == Tab::talk);
+    }
+    player.quit();
+}
+
+TEST_F(Video, TheNoticeTakesAButtonFromUnderAFinger) {
+    start({});
+    player.openTab(Tab::talk);
+    accept(speedOffer);
+    player.openTab(Tab::other);
+    const Point japanese = player.findPicture("btn_other_language1_off.png")->worldBounds().center();
+    player.touch(engine::TouchPhase::began, japanese);
+    finishVideo();
+    player.touch(engine::TouchPhase::ended, japanese);
+    EXPECT_TRUE(player.seesDialog());
+    EXPECT_EQ(saved::mySelectLanguage().load(), Language::english);
+}
+
+TEST_F(Video, AYesLeftByAClosingChatDoesNotGoToTheNoticeBeneathIt) {
+    start({.message = 19, .affection = 10});
+    player.openTab(Tab::talk);
+    accept(speedOffer);
+    player.openChat(0);
+    finishVideo();
+
+    player.tapPicture("talk/btn_back.png");
+    player.tapAtOnce("TL/end_frame.png");
+    Player::tapAtOnce(player.findText(Player::text("YES_TAG"))->worldBounds().center());
+    player.frame(200ms);
+    ASSERT_FALSE(player.chat());
+    EXPECT_EQ(videosShown(), 1);
+    EXPECT_TRUE(Player::hasEnded(0));
 }
 
 TEST_F(Video, TheNoticeReplacesAnOfferThatWasOpenedAgain) {

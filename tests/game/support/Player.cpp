@@ -313,7 +313,13 @@ void Player::scrollToAndTap(const Match& matches) {
 void Player::tapAtOnce(const std::string& picture) {
     auto node = findPicture(picture);
     ASSERT_TRUE(node) << "no picture " << picture << " on screen";
-    const engine::Touch finger{.location = std::exchange(node, nullptr)->unclippedBounds().center()};
+    const Point middle = node->unclippedBounds().center();
+    node.reset();
+    tapAtOnce(middle);
+}
+
+void Player::tapAtOnce(Point at) {
+    const engine::Touch finger{.location = at};
     engine::director().touch(engine::TouchPhase::began, finger);
     engine::director().touch(engine::TouchPhase::ended, finger);
 }

@@ -127,6 +127,7 @@ public:
 
     /// Presses and lifts with no frame in between or after, to hit what moves or to get ahead of the game.
     void tapAtOnce(const std::string& picture);
+    static void tapAtOnce(engine::Point at);
 
     /// Lets slides and scene changes end.
     void settle();
