@@ -21,10 +21,14 @@ messageManager::messageManager(int character) : characterIndex(character) {
     isEnd = save.isEnd().load();
     randomWait = save.randomWait().load();
     randomReadWait = save.randomReadWait().load();
+    mendContradictions();
+}
 
-    // A damaged save can contradict itself, or wait for the player with nothing to answer or read.
+/// A damaged save can contradict itself, or wait for the player with nothing to answer or read.
+void messageManager::mendContradictions() {
     if (isAnswered) messageReadyFlag = false;
     if (!messageReadyFlag && !waitingMail()) isAnswered = true;
+    if (messageReadyFlag && isAtLastMessage() && !isEnd) setEnded();
 }
 
 messageManager::~messageManager() {
@@ -46,6 +50,11 @@ void messageManager::setAnswered(bool answered) {
     stored().isAnswered().save(answered);
 }
 
+void messageManager::setEnded() {
+    isEnd = true;
+    stored().isEnd().save(true);
+}
+
 int messageManager::playerAnswer(int choice) {
     const int answer = answerOrder.at(choice);
     const int change = affectionChange(static_cast<Reply>(answer));
@@ -61,10 +70,7 @@ int messageManager::playerAnswer(int choice) {
     save.messageReady().save(false);
     save.lastAnswerTime().save(engine::now());
 
-    if (motion == 0) {
-        isEnd = true;
-        save.isEnd().save(true);
-    }
+    if (motion == 0) setEnded();
     return std::clamp(change, -1, 1);
 }
 

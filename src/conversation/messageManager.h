@@ -140,8 +140,10 @@ private:
     int lastMessage() const { return questionCount[characterIndex] - 1; }
 
     // messageManager.cpp
+    void mendContradictions();
     void setQuestionNumber(int message);
     void setAnswered(bool answered);
+    void setEnded();
 
     // messageManagerClock.cpp
     bool hasMail(int mail) const;

@@ -66,8 +66,7 @@ void messageManager::deliverMessage() {
     answerOrder = drawAnswerOrder();
 
     if (!isAtLastMessage()) return;
-    isEnd = true;
-    save.isEnd().save(true);
+    setEnded();
     if (hasEndedWell()) save.giftSee().save(false);
 }
 

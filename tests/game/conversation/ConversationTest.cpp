@@ -282,6 +282,16 @@ TEST_F(Conversation, TellsTheFactsOfItsMails) {
     EXPECT_EQ(facts("3"), "18 4 1 1 ");
 }
 
+TEST_F(Conversation, ALastMessageWhoseEndWasLostStillEnds) {
+    begin({.message = 19, .affection = 100});
+    pass(0);
+    engine::store().setString(talk->stored().isEnd().key, "");
+    engine::store().flush();
+    reopen(0);
+    EXPECT_TRUE(talk->hasEndedWell()) << "the last message takes no answer, so nothing else would end it";
+    EXPECT_TRUE(Player::hasEnded(0));
+}
+
 TEST_F(Conversation, GoesOnFromNumbersThatAreOutOfRange) {
     for (const char* damage : {"rubbish", "-7", "999", "2147483648"}) {
         begin({.character = 4, .message = 10});
