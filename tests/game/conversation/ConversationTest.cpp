@@ -285,8 +285,7 @@ TEST_F(Conversation, TellsTheFactsOfItsMails) {
 TEST_F(Conversation, ALastMessageWhoseEndWasLostStillEnds) {
     begin({.message = 19, .affection = 100});
     pass(0);
-    engine::store().setString(talk->stored().isEnd().key, "");
-    engine::store().flush();
+    talk->stored().isEnd().save(false);
     reopen(0);
     EXPECT_TRUE(talk->hasEndedWell()) << "the last message takes no answer, so nothing else would end it";
     EXPECT_TRUE(Player::hasEnded(0));

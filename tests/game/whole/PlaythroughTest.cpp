@@ -31,7 +31,9 @@ protected:
     }
 
     void proofread() {
-        static const std::regex key(R"([A-Z]{2,}_[A-Z0-9]|^[A-Z]{3,}$|\.(png|jpg)|%[ds])");
+        // The English captions of a card are in capitals too.
+        static const std::regex key(
+            R"([A-Z]{2,}_[A-Z0-9]|^(?!AGE|HEIGHT|WORK|RELATIONSHIP)[A-Z]{3,}$|\.(png|jpg)|%[ds])");
         findAll([this](const engine::Node& node) {
             if (const auto [words, isNew] = textsRead.insert(textOf(node)); isNew) {
                 EXPECT_FALSE(std::regex_search(*words, key)) << "a key is shown: " << *words;
