@@ -1,4 +1,4 @@
-"""The affection gauge, and the three-frame effects that an answer plays on it and on its bubble."""
+"""The affection gauge, and the three-frame effects that an answer plays on it and beside its bubble."""
 
 import math
 
@@ -12,6 +12,9 @@ SIZE = 116
 MIDDLE = SIZE / 2
 HEART_WIDTH, HEART_HEIGHT = 88, 78
 WARM, COLD = mix(CORAL, EMBER, 0.45), "#4f80b3"
+# The effect of an answer is placed at the right edge of its row. The picture reaches across the screen, so
+# that the hearts appear on the contact's side and cover none of the answer.
+ROW_WIDTH, ROW_HEIGHT = 640, 156
 CRACK = "M0-6.5L-2.5-2L2 1.5L-1 5.5L0 10.5"
 
 
@@ -54,15 +57,17 @@ def _gauge_falling(step):
 
 
 def _bubble_rising(step):
-    hearts = ((88, 92, 1.5, 10), (58, 100, 1.0, -16), (100, 122, 0.8, 18))
-    return document(SIZE, SIZE + 40, [placed(x, y - step * 22, _edged_heart(CORAL), rotate=turn,
-                                             scale=scale * (0.7 + step * 0.15))
-                                      for x, y, scale, turn in hearts[:step]])
+    hearts = ((92, 104, 1.9, 10), (52, 114, 1.3, -16), (116, 140, 1.0, 18))
+    return document(ROW_WIDTH, ROW_HEIGHT,
+                    [placed(x, y - step * 18, _edged_heart(CORAL), rotate=turn,
+                            scale=scale * (0.7 + step * 0.15))
+                     for x, y, scale, turn in hearts[:step]])
 
 
 def _bubble_falling(step):
     chips = [tile(80 + x, 66 + step * 16 + y, 6, COLD, x * 5) for x, y in ((-8, 6), (7, 14), (0, 26))]
-    return document(SIZE, SIZE + 40, _broken_heart(80, 40 + step * 10, 48, (step - 1) * 1.2), chips[:step])
+    heart = _broken_heart(80, 40 + step * 10, 48, (step - 1) * 1.2)
+    return document(ROW_WIDTH, ROW_HEIGHT, heart, chips[:step])
 
 
 def pictures():

@@ -10,9 +10,9 @@ from .shapes import NARROWEST, PANEL_RADIUS
 from .symbols import SPARKLE, solid
 from .words import Phrase, lettering, localized
 
-HEIGHT = 176
-MARGIN = 24  # the wide banners are scaled to the whole width of the screen
-SMALL_WIDTH = 512
+WIDTH, HEIGHT = 592, 176  # as drawn
+# The screen makes the last picture this wide, and the others as wide as itself: their margins even that out.
+SHOWN_WIDTH = 512
 NIGHT, MOSS, PLUM = "#232c55", "#3f7a55", "#5a3558"
 
 
@@ -63,23 +63,23 @@ def _teapot():
             [circle(x, 26, 5, FOAM) for x in (-6, 11, 28, 45)], stroke("M-56-18q-9-11 0-21t0-21", WHITE, 4)]
 
 
-def _banner(width, margin, ground, colour, illustration, title, tagline):
-    outline = rect(margin, 0, width - 2 * margin, HEIGHT, ground, PANEL_RADIUS)
-    left, quiet = margin + 28, mix(colour, ground, 0.25)
-    return document(width, HEIGHT, outline,
-                    clipped("banner", outline, placed(width - margin - 112, HEIGHT / 2, illustration())),
-                    lettering(left, 38, Phrase("QUILLMOOR"), 13, quiet, anchor="start", letter_spacing=3),
-                    lettering(left, 84, title, 34, colour, anchor="start", face="Serif"),
-                    lettering(left, 131, tagline, 18, quiet, anchor="start", weight="normal"))
+def _banner(picture_width, ground, colour, illustration, title, tagline):
+    outline = rect(0, 0, WIDTH, HEIGHT, ground, PANEL_RADIUS)
+    left, quiet, scale = 28, mix(colour, ground, 0.2), SHOWN_WIDTH / WIDTH
+    parts = [outline, clipped("banner", outline, placed(WIDTH - 112, HEIGHT / 2, illustration())),
+             lettering(left, 38, Phrase("QUILLMOOR"), 14, quiet, anchor="start", letter_spacing=3),
+             lettering(left, 84, title, 34, colour, anchor="start", face="Serif"),
+             lettering(left, 131, tagline, 19, quiet, anchor="start", weight="normal")]
+    return document(picture_width, round(HEIGHT * scale),
+                    placed((picture_width - SHOWN_WIDTH) / 2, 0, parts, scale=scale))
 
 
 def pictures():
-    wide = (NARROWEST, MARGIN)
-    yield from localized("other/app_ads.png", _banner, *wide, NIGHT, PAPER, _night_train)
-    yield from localized("other/app_ads2.png", _banner, *wide, FOAM, DEEP, _tide_pool)
-    yield from localized("other/app_ads4.png", _banner, *wide, PLUM, PAPER, _cat_detective)
-    yield from localized("other/app_quince.png", _banner, SMALL_WIDTH, 0, mix(GOLD, PAPER, 0.65), DEEP,
+    yield from localized("other/app_ads.png", _banner, NARROWEST, NIGHT, PAPER, _night_train)
+    yield from localized("other/app_ads2.png", _banner, NARROWEST, FOAM, DEEP, _tide_pool)
+    yield from localized("other/app_ads4.png", _banner, NARROWEST, PLUM, PAPER, _cat_detective)
+    yield from localized("other/app_quince.png", _banner, SHOWN_WIDTH, mix(GOLD, PAPER, 0.65), DEEP,
                          _quince_tree)
     # Shown to Japanese players only, and never looked up by language.
-    yield "Ads/img.png", _banner(*wide, BLUSH, mix(EMBER, INK, 0.55), _teapot, Phrase("雨やどり茶房", "ja"),
-                                 Phrase("一杯のお茶と、ひとつの物語。", "ja"))
+    yield "Ads/img.png", _banner(NARROWEST, BLUSH, mix(EMBER, INK, 0.55), _teapot,
+                                 Phrase("雨やどり茶房", "ja"), Phrase("一杯のお茶と、ひとつの物語。", "ja"))

@@ -38,7 +38,7 @@ def _hidden_button(symbol):
 
 def _strip(label):
     return document(NARROWEST, STRIP_HEIGHT, rect(0, 0, NARROWEST, STRIP_HEIGHT, SAND),
-                    lettering(30, STRIP_HEIGHT - 30, label, 23, SEA, anchor="start"))
+                    lettering(CAPTION_LEFT, STRIP_HEIGHT - 30, label, 23, SEA, anchor="start"))
 
 
 def _language_row():
@@ -49,7 +49,7 @@ def _language_row():
 def _caption(width, left, symbol, label):
     middle = REMINDER_HEIGHT / 2
     return document(width, REMINDER_HEIGHT, outlined(symbol, left + 13, middle, 26, SEA),
-                    lettering(left + 36, middle, label, 21, INK, anchor="start", weight="normal"))
+                    lettering(left + 36, middle, label, 20, INK, anchor="start", weight="normal"))
 
 
 def _language_button(name, chosen):
