@@ -1,6 +1,7 @@
 #include "game/content/FitJudge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "engine/scene/Picture.h"
@@ -17,6 +18,19 @@ using engine::Rect;
 constexpr float margin = 4;
 /// Boxes may touch, give or take a rounding.
 constexpr float tolerance = 0.5F;
+
+/// The game's pale grey on paper is just above this.
+constexpr float leastContrast = 2;
+
+/// From 1 for two colours that are equally bright, to 21 for black and white.
+float contrast(engine::Color a, engine::Color b) {
+    const auto brightness = [](engine::Color color) {
+        const auto linear = [](float channel) { return std::pow(channel / 255, 2.2F); };
+        return 0.05F + 0.21F * linear(color.r) + 0.72F * linear(color.g) + 0.07F * linear(color.b);
+    };
+    const float ratio = brightness(a) / brightness(b);
+    return std::max(ratio, 1 / ratio);
+}
 
 Rect grown(Rect box, float by) {
     return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
@@ -61,6 +75,7 @@ const Node* listAround(const Node& node) {
 
 /// A text or a picture.
 struct FitJudge::Part {
+    const Node* node;
     const Label* label;
     std::string name;
     Rect box;
@@ -82,11 +97,11 @@ std::vector<FitJudge::Part> FitJudge::uncoveredParts() {
     std::vector<Part> parts;
     for (const auto& node : Player::findAll([](const Node& any) { return any.opacity() > 0; })) {
         if (const auto* label = dynamic_cast<const Label*>(node.get()); label && !label->text().empty()) {
-            parts.push_back({label, label->text(), inkOf(*label), listAround(*node)});
+            parts.push_back({label, label, label->text(), inkOf(*label), listAround(*node)});
         } else if (!pictureOf(*node).empty()) {
             const Rect box = paintedBounds(*node);
             if (holds(box, screen)) parts.clear();
-            parts.push_back({nullptr, pictureOf(*node), box, listAround(*node)});
+            parts.push_back({node.get(), nullptr, pictureOf(*node), box, listAround(*node)});
         }
     }
     return parts;
@@ -129,9 +144,32 @@ std::string FitJudge::faultOf(const Part& text, const std::vector<Part>& parts) 
         if (&other == &text) beneath = true;
         if (&other == &text || other.list != text.list || !overlap(text.box, other.box)) continue;
         if (other.label || !beneath) return "collides with \"" + other.name + '"';
-        return holds(other.box, room) ? "" : "does not fit " + other.name;
+        if (!holds(other.box, room)) return "does not fit " + other.name;
+        return standsOut(text, other) ? "" : "is lost on a part of " + other.name;
     }
     return {};
+}
+
+/// Finds a text that has grown out of the plain part of its picture. A few stray tiles do no harm.
+bool FitJudge::standsOut(const Part& text, const Part& ground) {
+    const auto [entry, isNew] = grounds_.try_emplace(ground.name);
+    engine::Image& image = entry->second;
+    if (isNew) image = engine::Picture::load(ground.name)->readBack();
+
+    constexpr int samplesAcross = 16;
+    const auto share = [](int sample) { return (static_cast<float>(sample) + 0.5F) / samplesAcross; };
+    const Rect whole = ground.node->worldBounds();
+    std::vector<float> contrasts;
+    for (int sample = 0; sample < samplesAcross * samplesAcross; ++sample) {
+        const float x = text.box.x + text.box.width * share(sample % samplesAcross);
+        const float y = text.box.y + text.box.height * share(sample / samplesAcross);
+        const engine::Color under =
+            image.at(static_cast<int>((x - whole.x) / whole.width * image.size().width),
+                     static_cast<int>((whole.maxY() - y) / whole.height * image.size().height));
+        contrasts.push_back(contrast(under, text.label->color()));
+    }
+    const float enough = std::max(leastContrast, std::ranges::max(contrasts) / 2);
+    return std::ranges::count_if(contrasts, [enough](float found) { return found < enough; }) < samplesAcross;
 }
 
 }  // namespace testing_support
