@@ -65,12 +65,6 @@ Rect inkOf(const Label& label) {
     return label.transformToWorld().apply(ink);
 }
 
-const Node* listAround(const Node& node) {
-    const Node* ancestor = node.parent();
-    while (ancestor && !dynamic_cast<const engine::ScrollView*>(ancestor)) ancestor = ancestor->parent();
-    return ancestor;
-}
-
 }  // namespace
 
 /// A text or a picture.
@@ -97,11 +91,11 @@ std::vector<FitJudge::Part> FitJudge::uncoveredParts() {
     std::vector<Part> parts;
     for (const auto& node : Player::findAll([](const Node& any) { return any.opacity() > 0; })) {
         if (const auto* label = dynamic_cast<const Label*>(node.get()); label && !label->text().empty()) {
-            parts.push_back({label, label, label->text(), inkOf(*label), listAround(*node)});
+            parts.push_back({label, label, label->text(), inkOf(*label), Player::listAround(*node)});
         } else if (!pictureOf(*node).empty()) {
             const Rect box = paintedBounds(*node);
             if (holds(box, screen)) parts.clear();
-            parts.push_back({node.get(), nullptr, pictureOf(*node), box, listAround(*node)});
+            parts.push_back({node.get(), nullptr, pictureOf(*node), box, Player::listAround(*node)});
         }
     }
     return parts;

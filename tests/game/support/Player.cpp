@@ -34,12 +34,6 @@ bool isA(const Node& node) {
     return dynamic_cast<const T*>(&node) != nullptr;
 }
 
-const Node* listAround(const Node& node) {
-    const Node* ancestor = node.parent();
-    while (ancestor && !isA<engine::ScrollView>(*ancestor)) ancestor = ancestor->parent();
-    return ancestor;
-}
-
 void saveProgress(Route route, const Progress& progress) {
     const saved::Contact contact(route, progress.character);
     contact.questionNumber(progress.message).save(progress.message);
@@ -282,6 +276,12 @@ Player::Match Player::withText(const std::string& text) {
 
 Player::Match Player::withPicture(const std::string& ending) {
     return [ending](const Node& node) { return pictureOf(node).ends_with(ending); };
+}
+
+const Node* Player::listAround(const Node& node) {
+    const Node* ancestor = node.parent();
+    while (ancestor && !isA<engine::ScrollView>(*ancestor)) ancestor = ancestor->parent();
+    return ancestor;
 }
 
 Player::NodePtr Player::scrollTo(const Match& matches) {

@@ -121,6 +121,9 @@ public:
     static Match withText(const std::string& text);
     static Match withPicture(const std::string& ending);
 
+    /// The scroll view that a node lies in; null when there is none.
+    static const engine::Node* listAround(const engine::Node& node);
+
     /// Drags its list until the topmost match is in view, and returns it; null when there is none.
     NodePtr scrollTo(const Match& matches);
     void scrollToAndTap(const Match& matches);
