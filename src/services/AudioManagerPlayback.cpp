@@ -113,7 +113,7 @@ void AudioManager::updateBgm(float /*dt*/) {
     const SmartAudioInfo entry = entryOf(AudioType::bgm, currentBgm);
     if (entry.loopCount == 0 || sounds_.state(currentBgmId) != SoundState::playing) return;
     const auto loop = LoopSegment{entry.loopStart, entry.loopEnd}.within(sounds_.duration(currentBgmId));
-    if (sounds_.position(currentBgmId) >= loop.end) seekToLoopStart(currentBgmId, loop.start);
+    if (sounds_.position(currentBgmId) >= loop.end) bgmSeekToLoopStart(currentBgmId, loop.start);
 }
 
 // Effects

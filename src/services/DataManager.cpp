@@ -1,9 +1,5 @@
 #include "services/DataManager.h"
 
-#include <array>
-#include <cctype>
-#include <charconv>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Strings.h"
@@ -15,34 +11,13 @@
 namespace tessaroune {
 namespace {
 
+using engine::formatReal;
+using engine::leadingReal;
+
 constexpr int floatDigits = 7;
 constexpr int doubleDigits = 16;
 constexpr int unreadableInt = -1;
 constexpr const char* cloudSlot = "TestCloud";
-
-/// As printf's %g writes it, whatever the locale.
-std::string realToText(double value, int digits) {
-    std::array<char, 32> text{};
-    return {text.data(),
-            std::to_chars(text.begin(), text.end(), value, std::chars_format::general, digits).ptr};
-}
-
-/// The decimal number at the start of `text`, held to the type's range; 0 when there is none.
-template <class Real>
-Real textToReal(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
-    // `from_chars` would also take "inf", "nan" and a second sign.
-    if (text.empty() || (text[0] != '.' && !std::isdigit(static_cast<unsigned char>(text[0])))) return 0;
-
-    Real value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    // It does not tell too large from too small; a stream gives the largest value for the one and 0 for the
-    // other.
-    if (error == std::errc::result_out_of_range) std::istringstream(std::string(text.data(), end)) >> value;
-    return negative ? -value : value;
-}
 
 int textToInt(std::string_view text) {
     return engine::leadingInt(text).value_or(unreadableInt);
@@ -67,11 +42,11 @@ void DataManager::saveData(const std::string& key, int value, bool encipher) {
 }
 
 void DataManager::saveData(const std::string& key, float value, bool encipher) {
-    saveDataSwitch(key, realToText(value, floatDigits), encipher);
+    saveDataSwitch(key, formatReal(value, floatDigits), encipher);
 }
 
 void DataManager::saveData(const std::string& key, double value, bool encipher) {
-    saveDataSwitch(key, realToText(value, doubleDigits), encipher);
+    saveDataSwitch(key, formatReal(value, doubleDigits), encipher);
 }
 
 void DataManager::saveData(const std::string& key, bool value, bool encipher) {
@@ -91,11 +66,11 @@ int DataManager::loadData(const std::string& key, int fallback, bool encipher) c
 }
 
 float DataManager::loadData(const std::string& key, float fallback, bool encipher) const {
-    return textToReal<float>(loadDataSwitch(key, realToText(fallback, floatDigits), encipher));
+    return leadingReal<float>(loadDataSwitch(key, formatReal(fallback, floatDigits), encipher));
 }
 
 double DataManager::loadData(const std::string& key, double fallback, bool encipher) const {
-    return textToReal<double>(loadDataSwitch(key, realToText(fallback, doubleDigits), encipher));
+    return leadingReal<double>(loadDataSwitch(key, formatReal(fallback, doubleDigits), encipher));
 }
 
 bool DataManager::loadData(const std::string& key, bool fallback, bool encipher) const {

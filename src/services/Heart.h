@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "services/Clamp.h"
 #include "services/HeartManager.h"
 
 namespace tessaroune {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cinttypes>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "services/Clamp.h"
 #include "services/DataManager.h"
 #include "services/Json.h"
 #include "services/MakerServers.h"
@@ -35,11 +35,6 @@ std::int64_t serverTimeOf(const std::string& reply) {
 }
 
 }  // namespace
-
-int clampToInt(std::int64_t value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
 
 HeartManager::HeartManager() {
     loadData();

@@ -68,7 +68,4 @@ private:
     engine::Lifetime lifetime_;
 };
 
-/// The nearest value that an `int` holds.
-int clampToInt(std::int64_t value);
-
 }  // namespace tessaroune

@@ -64,9 +64,7 @@ std::string MakerServers::timeService() const {
 }
 
 bool MakerServers::isMakerPage(const std::string& url) const {
-    if (!config().webDomain.empty()) return isWithin(url, config().webDomain);
-    const auto server = engine::Url::parse(webAddress("/"));
-    return server && isWithin(url, server->host);
+    return isWithin(url, config().webDomain);
 }
 
 bool MakerServers::isAdNetworkPage(const std::string& url) const {

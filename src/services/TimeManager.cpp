@@ -1,9 +1,9 @@
 #include "services/TimeManager.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
 
 namespace tessaroune {
 namespace {
@@ -100,7 +100,7 @@ std::int64_t TimeManager::calculateSleepTime(const SmartTime& from, const SmartT
 
 std::int64_t TimeManager::stringToLong(const std::string& text) {
     constexpr double beyondRange = 0x1p63;
-    const double number = std::strtod(text.c_str(), nullptr);
+    const auto number = engine::leadingReal<double>(text);
     return std::abs(number) < beyondRange ? static_cast<std::int64_t>(number) : 0;
 }
 

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <limits>
 
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "services/Clamp.h"
 
 namespace tessaroune {
 namespace {
@@ -22,14 +23,11 @@ std::int64_t toLongLong(const char* text) {
 }
 
 int toInt(const char* text) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(toLongLong(text), Limits::min(), Limits::max()));
+    return clampToInt(toLongLong(text));
 }
 
 float toFloat(const char* text) {
-    using Limits = std::numeric_limits<float>;
-    return static_cast<float>(
-        std::clamp<double>(std::strtod(text, nullptr), Limits::lowest(), Limits::max()));
+    return engine::leadingReal<float>(text);
 }
 
 template <class Number>

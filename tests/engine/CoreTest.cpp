@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Image.h"
+#include "engine/core/ImageHeader.h"
 #include "engine/core/Locale.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Strings.h"
@@ -104,6 +105,26 @@ TEST(Image, KeepsAlphaAndRefusesDamagedAndHugePictures) {
     EXPECT_FALSE(decodeImage(pngOf(glass).substr(0, 40)));
     EXPECT_FALSE(decodeImage(pngOf({5000, 1})));
     EXPECT_FALSE(decodeImage("<svg/>"));
+}
+
+TEST(Image, AHugeSizeCannotHideBehindASmallOne) {
+    using namespace std::string_literals;
+    const auto gif = [](const std::string& frameSides) {
+        return "GIF89a\1\0\1\0\x80\0\0"s + "\xFF\0\0\0\0\0"s + "!\xF9\4\0\0\0\0\0"s + ",\0\0\0\0"s +
+               frameSides + "\0\2\2\x44\1\0;"s;
+    };
+    EXPECT_THAT(decodeImage(gif("\1\0\1\0"s)).value_or(Image()).pixels, ElementsAre(Color{255, 0, 0}));
+    EXPECT_FALSE(readImageHeader(gif("\xFF\xFF\xFF\xFF")));
+
+    const std::string smallFrame = "\xFF\xC0\0\x0B\x08\0\2\0\3"s;
+    const std::string hugeFrame = "\xFF\xC0\0\x0B\x08\xFF\0\xFF\0"s;
+    EXPECT_EQ(readImageHeader("\xFF\xD8\xFF\xFF" + smallFrame).value_or(ImageHeader()).width, 3);
+    // Read as a segment, the fill byte or the restart marker leads past the huge frame to the small one.
+    for (const auto& [marker, length] : {std::pair{"\xFF"s, 0xC000}, {"\xFF\xD0"s, 0xFFC0}}) {
+        std::string jpeg = "\xFF\xD8" + marker + hugeFrame;
+        jpeg.resize(4 + length);
+        EXPECT_FALSE(readImageHeader(jpeg + smallFrame));
+    }
 }
 
 }  // namespace

@@ -51,11 +51,6 @@ protected:
         return engine::act::call([this, event] { events.push_back(event); });
     }
 
-    engine::Color colorAt(int x, int y) {
-        const engine::Image image = screenshot();
-        return image.at(x, image.height - 1 - y);
-    }
-
     /// The box around the screen's pixels of exactly this colour, with y pointing up; empty for none.
     engine::Rect areaOf(engine::Color color) {
         const engine::Image image = screenshot();

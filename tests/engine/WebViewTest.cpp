@@ -64,7 +64,7 @@ protected:
     }
 
     /// `x` and `y` are in CSS pixels from the view's top-left corner.
-    Color shownAt(float x, float y) { return colorAt(*this, {2 * x, 1000 - 2 * y}); }
+    Color shownAt(float x, float y) { return colorAt(2 * x, 1000 - 2 * y); }
 
     LoopbackServer server{LoopbackServer::Scheme::http};
     std::shared_ptr<WebView> view;

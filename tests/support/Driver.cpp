@@ -156,6 +156,11 @@ engine::Image Driver::screenshot() {
     return image;
 }
 
+engine::Color Driver::colorAt(float x, float y) {
+    const engine::Image screen = screenshot();
+    return screen.at(static_cast<int>(x), screen.height - 1 - static_cast<int>(y));
+}
+
 void Driver::saveScreenshot(const std::string& name) {
     const auto file = buildFolder() / "screenshots" / (name + ".png");
     create_directories(file.parent_path());

@@ -76,6 +76,9 @@ public:
 
     engine::Image screenshot();
 
+    /// What the screen shows at a pixel, counted from its bottom-left corner.
+    engine::Color colorAt(float x, float y);
+
     /// Saves `<name>.png` in the build's `screenshots` folder.
     void saveScreenshot(const std::string& name);
 

@@ -18,9 +18,4 @@ std::string plainPng(int width, int height, engine::Color color) {
     return engine::readFile(file).value_or("");
 }
 
-engine::Color colorAt(Driver& driver, engine::Point world) {
-    const engine::Image screen = driver.screenshot();
-    return screen.at(static_cast<int>(world.x), screen.height - 1 - static_cast<int>(world.y));
-}
-
 }  // namespace testing_support

@@ -39,7 +39,7 @@ std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate) {
 }
 
 AudioDevice::AudioDevice(ALCdevice* device, const ALCint* attributes)
-    : device_(device, alcCloseDevice), context_(alcCreateContext(device, attributes), alcDestroyContext) {
+    : device_(device), context_(alcCreateContext(device, attributes)) {
     alcMakeContextCurrent(context_.get());
 }
 

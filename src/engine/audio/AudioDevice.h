@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Samples.h"
+#include "engine/core/Owned.h"
 
 namespace engine {
 
@@ -26,8 +27,8 @@ public:
     std::vector<float> render(int sampleCount);
 
 private:
-    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device_;
-    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context_;
+    Owned<ALCdevice, alcCloseDevice> device_;
+    Owned<ALCcontext, alcDestroyContext> context_;
 };
 
 /// One sound on the device, which must outlive it. It starts with `play`.

@@ -6,12 +6,13 @@
 #include <array>
 #include <limits>
 
+#include "engine/core/Owned.h"
+
 namespace engine {
 
 std::shared_ptr<const Samples> decodeSound(const std::filesystem::path& file) {
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(sf_open(file.c_str(), SFM_READ, &info),
-                                                              sf_close);
+    const Owned<SNDFILE, sf_close> sound(sf_open(file.c_str(), SFM_READ, &info));
     if (!sound || info.channels < 1 || info.channels > 2 || info.samplerate < 1) return nullptr;
 
     auto samples = std::make_shared<Samples>();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <mutex>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 namespace engine {
 namespace {
@@ -30,10 +30,9 @@ struct Mailbox {
 
 bool mayOpen(const std::string& url) {
     constexpr std::array schemes{"http://", "https://", "mailto:"};
-    std::string lower = url;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = lowerCase(url);
     return std::ranges::any_of(schemes, [&](const char* scheme) { return lower.starts_with(scheme); }) &&
-           std::ranges::none_of(url, [](unsigned char c) { return std::iscntrl(c) != 0; });
+           std::ranges::none_of(url, isControl);
 }
 
 }  // namespace

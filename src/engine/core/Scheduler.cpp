@@ -27,10 +27,6 @@ void Scheduler::unschedule(const std::string& key) {
     timers_.erase(found);
 }
 
-bool Scheduler::isScheduled(const std::string& key) const {
-    return std::ranges::find(timers_, key, &Timer::key) != timers_.end();
-}
-
 void Scheduler::advance(float dt, const std::function<bool()>& mayRun) {
     for (const auto& timer : std::vector(timers_)) {
         if (mayRun && !mayRun()) return;

@@ -25,7 +25,6 @@ public:
     /// Replaces the timer of the same key. A timer runs at most once a frame.
     void schedule(const std::string& key, Callback callback, Timing timing = {});
     void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
     bool isEmpty() const { return timers_.empty(); }
 
     /// Runs what is due, for as long as `mayRun` (when given) holds.

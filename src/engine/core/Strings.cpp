@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -41,7 +42,7 @@ std::string formatList(const char* pattern, std::va_list arguments) {
 }
 
 std::optional<std::int64_t> leadingInteger(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    text = trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     std::int64_t number = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc{})
@@ -53,6 +54,45 @@ std::optional<int> leadingInt(std::string_view text) {
     const auto number = leadingInteger(text);
     if (!number || !std::in_range<int>(*number)) return std::nullopt;
     return static_cast<int>(*number);
+}
+
+template <class Real>
+Real leadingReal(std::string_view text) {
+    text = trimmed(text);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    // `from_chars` would also take "inf", "nan" and a second sign.
+    if (text.find_first_of("0123456789.") != 0) return 0;
+
+    Real value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // It does not tell too large from too small; a stream gives the largest value for the one and 0 for the
+    // other.
+    if (error == std::errc::result_out_of_range) std::istringstream(std::string(text.data(), end)) >> value;
+    return negative ? -value : value;
+}
+
+template float leadingReal(std::string_view);
+template double leadingReal(std::string_view);
+
+std::string formatReal(double value, int digits) {
+    std::array<char, 32> text{};
+    return {text.data(),
+            std::to_chars(text.begin(), text.end(), value, std::chars_format::general, digits).ptr};
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(blanks) + 1);
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return lower;
 }
 
 std::string encodeBase64(std::string_view bytes) {

@@ -9,10 +9,6 @@ namespace {
 constexpr std::array<char32_t, 5> smallestOfLength{0, 0, 0x80, 0x800, 0x10000};
 constexpr std::array<unsigned, 5> leadOfLength{0, 0x00, 0xC0, 0xE0, 0xF0};
 
-bool isContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80;
-}
-
 bool isCharacter(char32_t value) {
     return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
 }

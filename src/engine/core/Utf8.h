@@ -8,6 +8,11 @@ namespace engine {
 
 inline constexpr char32_t replacementCharacter = 0xFFFD;
 
+/// The byte is not the first of its character.
+constexpr bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80;
+}
+
 /// Nothing when `text` is not valid UTF-8.
 std::optional<std::u32string> decodeUtf8(std::string_view text);
 

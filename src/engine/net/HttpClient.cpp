@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Owned.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Transfer.h"
 #include "engine/net/Url.h"
@@ -39,7 +40,7 @@ public:
     }
 
     void add(std::unique_ptr<Transfer> transfer) {
-        const std::lock_guard lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         waiting_.push_back(std::move(transfer));
         curl_multi_wakeup(multi_.get());
     }
@@ -56,7 +57,7 @@ private:
     }
 
     void startWaiting() {
-        const std::lock_guard lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         for (auto& transfer : waiting_) {
             CURL* const handle = transfer->handle();
             if (curl_multi_add_handle(multi_.get(), handle) == CURLM_OK) {
@@ -78,7 +79,7 @@ private:
         }
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{createMulti(), curl_multi_cleanup};
+    Owned<CURLM, curl_multi_cleanup> multi_{createMulti()};
     std::mutex mutex_;
     std::vector<std::unique_ptr<Transfer>> waiting_;
     std::map<CURL*, std::unique_ptr<Transfer>> running_;

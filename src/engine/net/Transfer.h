@@ -3,9 +3,9 @@
 #include <curl/curl.h>
 
 #include <array>
-#include <memory>
 #include <string>
 
+#include "engine/core/Owned.h"
 #include "engine/net/HttpClient.h"
 
 namespace engine {
@@ -31,8 +31,8 @@ private:
     HttpClient::Completion completion_;
     std::string body_;
     std::array<char, CURL_ERROR_SIZE> error_{};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+    Owned<curl_slist, curl_slist_free_all> headers_;
+    Owned<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
 };
 
 }  // namespace engine

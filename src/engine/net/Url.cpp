@@ -4,29 +4,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 
+#include "engine/core/Owned.h"
 #include "engine/core/Strings.h"
 
 namespace engine {
 namespace {
 
-using Parser = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
-
-bool isControl(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F;
-}
+using Parser = Owned<CURLU, curl_url_cleanup>;
 
 bool isAlphanumeric(unsigned char byte) {
     return byte < 0x80 && std::isalnum(byte) != 0;
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) {
-        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return lower;
 }
 
 std::string escape(std::string_view text, bool (*needsEscape)(unsigned char)) {
@@ -46,19 +34,13 @@ bool moveTo(const Parser& parser, const std::string& address) {
 std::string partOf(const Parser& parser, CURLUPart part) {
     char* text = nullptr;
     curl_url_get(parser.get(), part, &text, 0);
-    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    const Owned<char, curl_free> owned(text);
     return text ? text : "";
 }
 
 bool hasScheme(std::string_view link) {
     const auto end = link.find_first_of(":/?#");
     return end != std::string_view::npos && end > 0 && link[end] == ':';
-}
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n\f";
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
 }
 
 }  // namespace
@@ -68,7 +50,7 @@ std::optional<Url> Url::parse(const std::string& address) {
     if (std::ranges::any_of(address, [](unsigned char byte) { return isControl(byte) || byte == '\\'; })) {
         return std::nullopt;
     }
-    const Parser parser(curl_url(), curl_url_cleanup);
+    const Parser parser(curl_url());
     if (!moveTo(parser, address)) return std::nullopt;
 
     Url url{lowerCase(partOf(parser, CURLUPART_SCHEME)), lowerCase(partOf(parser, CURLUPART_HOST))};
@@ -87,7 +69,7 @@ std::string resolveUrl(const std::string& base, const std::string& link) {
     if (hasScheme(target)) return target;
     if (target.empty() || target.starts_with('#')) return base.substr(0, base.find('#')) + target;
 
-    const Parser parser(curl_url(), curl_url_cleanup);
+    const Parser parser(curl_url());
     return moveTo(parser, base) && moveTo(parser, target) ? partOf(parser, CURLUPART_URL) : "";
 }
 

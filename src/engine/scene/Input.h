@@ -12,6 +12,9 @@ struct Touch {
     Point location;  ///< In world coordinates.
 };
 
+/// How far a finger may wander, in design units, and still be tapping.
+inline constexpr float tapTolerance = 10;
+
 enum class TouchPhase { began, moved, ended, cancelled };
 
 /// Takes touches one by one. `began` is asked wherever the touch lies, as long as its node is shown on

@@ -99,9 +99,13 @@ Transform Node::transformToWorld() const {
     return parent_ ? parent_->transformToWorld().after(transformToParent()) : transformToParent();
 }
 
-Rect Node::worldBounds() const {
+Rect Node::localBounds() const {
     const Size size = contentSize();
-    return transformToWorld().apply(Rect{0, 0, size.width, size.height});
+    return {0, 0, size.width, size.height};
+}
+
+Rect Node::worldBounds() const {
+    return transformToWorld().apply(localBounds());
 }
 
 Rect Node::unclippedBounds() const {
@@ -148,7 +152,7 @@ void Node::requestRedraw() const {
 void Node::visit(Canvas& canvas, const Transform& parentToWorld) {
     if (!visible_) return;
     const Transform toWorld = parentToWorld.after(transformToParent());
-    if (clipsChildren_) canvas.pushClip(toWorld.apply(Rect{0, 0, width(), height()}));
+    if (clipsChildren_) canvas.pushClip(toWorld.apply(localBounds()));
 
     bool drawn = false;
     for (const auto& child : children_) {

@@ -68,6 +68,7 @@ public:
     Transform transformToWorld() const;
     Point toWorld(Point local) const { return transformToWorld().apply(local); }
     Point toLocal(Point world) const { return transformToWorld().revert(world); }
+    Rect localBounds() const;
     Rect worldBounds() const;
 
     /// The part of `worldBounds` that no clipping ancestor cuts off.
@@ -88,6 +89,9 @@ public:
     /// Multiplied into what the node draws. The alpha is ignored.
     Color color() const { return {tint_.r, tint_.g, tint_.b}; }
     void setColor(Color color);
+
+    /// Children are cut off at this node's bounds, for drawing and for touches.
+    void setClipsChildren(bool clips);
 
     // Time. Actions and timers run only while the node is on the running scene.
 
@@ -122,7 +126,7 @@ protected:
     virtual void onEnter() {}
     virtual void onExit() {}
 
-    /// Draws the node's own content, which lies between (0, 0) and its content size before `toWorld`.
+    /// Draws the node's own content, which lies in `localBounds` before `toWorld`.
     virtual void draw(Canvas& /*canvas*/, const Transform& /*toWorld*/) {}
 
     /// To be called when what `draw` would draw has changed.
@@ -130,9 +134,6 @@ protected:
 
     /// Colour and opacity together.
     Color tint() const { return tint_; }
-
-    /// Children are cut off at this node's bounds, for drawing and for touches.
-    void setClipsChildren(bool clips);
 
     /// Adds a child that belongs to the node's own make-up: `removeAllChildren` leaves it.
     void addPart(const std::shared_ptr<Node>& part, int zOrder = 0);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Files.h"
+#include "engine/core/ImageHeader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 
@@ -18,27 +19,14 @@ struct PictureCache : Singleton<PictureCache> {
     std::unordered_map<std::string, std::shared_ptr<Picture>> byName;
 };
 
-std::optional<Image> decodeFile(const std::filesystem::path& file) {
-    return decodeImage(readFile(file).value_or(""));
-}
-
-/// A PNG states its size in its first bytes; any other picture has to be decoded for it.
+/// Nearly every picture states its size in its first bytes.
 std::optional<Size> measure(const std::filesystem::path& file) {
-    constexpr std::size_t widthAt = 16;
-    constexpr std::size_t heightAt = 20;
-    std::array<char, heightAt + 4> header{};
-    if (std::ifstream(file, std::ios::binary).read(header.data(), header.size()) &&
-        std::string_view(header.data(), header.size()).starts_with("\x89PNG")) {
-        const auto bigEndian = [&](std::size_t at) {
-            std::uint32_t value = 0;
-            for (std::size_t i = at; i < at + 4; ++i)
-                value = value << 8U | static_cast<std::uint8_t>(header[i]);
-            return static_cast<float>(value);
-        };
-        return Size{bigEndian(widthAt), bigEndian(heightAt)};
-    }
-    const auto image = decodeFile(file);
-    return image ? std::optional(image->size()) : std::nullopt;
+    std::array<char, 512> start{};
+    const auto count = std::ifstream(file, std::ios::binary).read(start.data(), start.size()).gcount();
+    auto header = readImageHeader({start.data(), static_cast<std::size_t>(count)});
+    if (!header) header = readImageHeader(readFile(file).value_or(""));
+    if (!header) return std::nullopt;
+    return Size{static_cast<float>(header->width), static_cast<float>(header->height)};
 }
 
 /// Filtering blends a pixel with its invisible neighbours, which would give light shapes a dark rim.
@@ -90,7 +78,7 @@ Picture::Picture(Image image) : size_(image.size()), image_(std::move(image)) {}
 
 Image Picture::readBack() const {
     if (image_) return *image_;
-    return size_.isEmpty() ? Image() : decodeFile(file_).value_or(Image());
+    return size_.isEmpty() ? Image() : decodeImage(readFile(file_).value_or("")).value_or(Image());
 }
 
 const Texture* Picture::texture(Display& display) {

@@ -35,7 +35,11 @@ void Sprite::setPicture(std::shared_ptr<Picture> picture) {
 }
 
 void Sprite::draw(Canvas& canvas, const Transform& toWorld) {
-    canvas.draw(*picture_, toWorld.apply(Rect{0, 0, width(), height()}), tint());
+    canvas.draw(*picture_, toWorld.apply(localBounds()), tint());
+}
+
+void ColorBox::draw(Canvas& canvas, const Transform& toWorld) {
+    canvas.fill(toWorld.apply(localBounds()), tint());
 }
 
 void NineSliceSprite::draw(Canvas& canvas, const Transform& toWorld) {

@@ -27,6 +27,12 @@ private:
     std::shared_ptr<Picture> picture_;
 };
 
+/// A rectangle in the node's colour and opacity, anchored at its bottom-left corner.
+class ColorBox : public Node {
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+};
+
 /// A sprite that fills any content size: the middle third of its picture stretches each way, the
 /// corners do not.
 class NineSliceSprite : public Sprite {

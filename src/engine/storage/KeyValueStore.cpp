@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -87,7 +88,7 @@ void KeyValueStore::setInt(const std::string& key, int value) {
 }
 
 void KeyValueStore::setFloat(const std::string& key, float value) {
-    setString(key, format("%.9g", value));
+    setString(key, formatReal(value, std::numeric_limits<float>::max_digits10));
 }
 
 void KeyValueStore::flush() {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "engine/text/Owned.h"
+#include "engine/core/Owned.h"
 #include "engine/text/Rasteriser.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/text/Owned.h"
+#include "engine/core/Owned.h"
 
 namespace engine {
 namespace {

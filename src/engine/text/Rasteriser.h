@@ -5,8 +5,8 @@
 
 #include <string_view>
 
+#include "engine/core/Owned.h"
 #include "engine/text/Font.h"
-#include "engine/text/Owned.h"
 
 namespace engine {
 

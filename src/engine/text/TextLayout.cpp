@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
+#include "engine/core/Owned.h"
 #include "engine/core/Utf8.h"
-#include "engine/text/Owned.h"
 
 namespace engine {
 namespace {
@@ -44,8 +44,7 @@ std::vector<bool> breakOpportunities(std::u32string_view text) {
     std::vector<bool> allowed;
     int next = ubrk_first(breaks.get());
     for (int offset = 0; offset < std::ssize(bytes); ++offset) {
-        const bool continuesCharacter = (static_cast<unsigned char>(bytes[offset]) & 0xC0U) == 0x80U;
-        if (!continuesCharacter) allowed.push_back(offset == next);
+        if (!isContinuation(bytes[offset])) allowed.push_back(offset == next);
         if (offset == next) next = ubrk_next(breaks.get());
     }
     // The rules take full-width digits for ideographs, and would break a number in two.

@@ -23,7 +23,7 @@ const std::shared_ptr<Picture>& Button::picture() const {
 }
 
 void Button::draw(Canvas& canvas, const Transform& toWorld) {
-    canvas.draw(*picture(), toWorld.apply(Rect{0, 0, width(), height()}), tint());
+    canvas.draw(*picture(), toWorld.apply(localBounds()), tint());
 }
 
 void Button::copySpecialProperties(const Widget& model) {

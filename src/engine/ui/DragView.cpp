@@ -7,9 +7,6 @@
 namespace engine {
 namespace {
 
-/// How far a finger may wander, in design units, and still be tapping.
-constexpr float tapTolerance = 10;
-
 /// The velocity of a drag follows the finger with about this lag, in seconds.
 constexpr float velocityLag = 0.04F;
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/Utf8.h"
-#include "engine/scene/Canvas.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -13,6 +12,7 @@ namespace {
 
 constexpr float sidePadding = 16;
 constexpr float markThickness = 2;
+constexpr float caretEms = 1.2F;
 constexpr float defaultFontSize = 20;
 constexpr Color defaultPlaceholderColor{166, 166, 166};
 constexpr const char* confirmationTimer = "confirmation";
@@ -27,19 +27,10 @@ std::u32string printable(const std::string& text) {
     return characters;
 }
 
-/// A rectangle in the node's colour.
-class Mark : public Node {
-public:
-    void cover(Rect area) {
-        setPosition({area.x, area.y});
-        setContentSize({area.width, area.height});
-    }
-
-protected:
-    void draw(Canvas& canvas, const Transform& toWorld) override {
-        canvas.fill(toWorld.apply(Rect{0, 0, width(), height()}), tint());
-    }
-};
+void cover(Node& mark, Rect area) {
+    mark.setPosition({area.x, area.y});
+    mark.setContentSize({area.width, area.height});
+}
 
 std::shared_ptr<Label> lineLabel(Color color) {
     auto label = std::make_shared<Label>("", "", defaultFontSize);
@@ -69,11 +60,11 @@ public:
         const float left = std::min(0.0F, width() - markThickness - caretX);
         label->setPosition({left, height() / 2});
 
-        const float markHeight = label->fontSize() * 1.2F;
+        const float markHeight = label->fontSize() * caretEms;
         const float bottom = (height() - markHeight) / 2 - markThickness / 2;
         const float composedX = caret ? label->letterBounds(*caret - composed).x : 0;
-        caret_->cover({left + caretX, bottom, markThickness, markHeight});
-        underline_->cover({left + composedX, bottom - markThickness, caretX - composedX, markThickness});
+        cover(*caret_, {left + caretX, bottom, markThickness, markHeight});
+        cover(*underline_, {left + composedX, bottom - markThickness, caretX - composedX, markThickness});
         caret_->setVisible(caret.has_value());
         underline_->setVisible(composed > 0);
         caret_->setColor(label->color());
@@ -89,8 +80,8 @@ public:
     }
 
 private:
-    std::shared_ptr<Mark> underline_ = std::make_shared<Mark>();
-    std::shared_ptr<Mark> caret_ = std::make_shared<Mark>();
+    std::shared_ptr<ColorBox> underline_ = std::make_shared<ColorBox>();
+    std::shared_ptr<ColorBox> caret_ = std::make_shared<ColorBox>();
 };
 
 EditBox::EditBox(Size size, const std::string& background)

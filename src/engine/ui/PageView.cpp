@@ -19,14 +19,9 @@ PageView::PageView(Size size) : DragView(Axis::horizontal) {
 
 void PageView::addPage(std::shared_ptr<Node> page) {
     // A page may hold a picture wider than itself, which must not show on its neighbours.
-    class Window : public Node {
-    public:
-        explicit Window(Size size) {
-            Node::setContentSize(size);
-            setClipsChildren(true);
-        }
-    };
-    auto window = std::make_shared<Window>(contentSize());
+    auto window = std::make_shared<Node>();
+    window->setContentSize(contentSize());
+    window->setClipsChildren(true);
     window->setPosition({static_cast<float>(pageCount()) * width(), 0});
     window->addChild(std::move(page));
     content().addChild(std::move(window));

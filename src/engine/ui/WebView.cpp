@@ -9,9 +9,6 @@
 namespace engine {
 namespace {
 
-/// How far a finger may wander, in design units, and still be tapping.
-constexpr float tapTolerance = 10;
-
 std::string withoutFragment(const std::string& url) {
     return url.substr(0, url.find('#'));
 }
@@ -133,7 +130,7 @@ void WebView::setContentSize(Size size) {
 }
 
 void WebView::draw(Canvas& canvas, const Transform& toWorld) {
-    if (isOpaque()) canvas.fill(toWorld.apply(Rect{0, 0, width(), height()}), white);
+    if (isOpaque()) canvas.fill(toWorld.apply(localBounds()), white);
 }
 
 }  // namespace engine

@@ -34,7 +34,6 @@ public:
 
     /// The address of the page, or the one that `loadUrl` has been given since.
     const std::string& url() const { return url_; }
-    bool isLoading() const { return load_ != nullptr; }
 
     /// Asked before a link or a redirect is followed; false refuses it. All are followed without one.
     void setShouldStartCallback(ShouldStart callback) { shouldStart_ = std::move(callback); }

@@ -30,19 +30,24 @@ float toInches(float units) {
 
 }  // namespace
 
-ZoomView::ZoomView(Size viewSize, std::shared_ptr<Node> container)
-    : container_(container ? std::move(container) : std::make_shared<Layer>()) {
-    container_->setAnchor(anchor::bottomLeft);
-    container_->setPosition({});
-    addPart(container_);
+ZoomView::ZoomView() {
+    setContainer(nullptr);
     setClipsChildren(true);
-    ZoomView::setContentSize(viewSize);
     addTouchListener({.began = [this](const Touch& touch) { return grab(touch); },
                       .moved = [this](const Touch& touch) { follow(touch); },
                       .ended = [this](const Touch& touch) { release(touch, true); },
                       .cancelled = [this](const Touch& touch) { release(touch, false); },
                       .swallows = true,
                       .watchesDescendants = true});
+}
+
+void ZoomView::setContainer(std::shared_ptr<Node> container) {
+    if (container_) container_->removeFromParent();
+    container_ = container ? std::move(container) : std::make_shared<Layer>();
+    container_->setAnchor(anchor::bottomLeft);
+    container_->setPosition({});
+    addPart(container_);
+    setContainerSize(container_->contentSize());
 }
 
 void ZoomView::addChild(std::shared_ptr<Node> child, int zOrder) {

@@ -22,14 +22,15 @@ public:
         Point max;
     };
 
-    /// Without a container the view makes an empty layer. The container is anchored at (0, 0).
-    explicit ZoomView(Size viewSize, std::shared_ptr<Node> container = nullptr);
+    ZoomView();
 
     void addChild(std::shared_ptr<Node> child, int zOrder = 0) override;
     void removeAllChildren() override;
     void setContentSize(Size size) override;
 
     Node& container() const { return *container_; }
+    /// Anchors it at (0, 0) and puts it there. Null means an empty layer, as a new view has.
+    void setContainer(std::shared_ptr<Node> container);
     /// Unscaled. Also fixes how far the content may coast beyond its range.
     void setContainerSize(Size size);
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/text/Typesetter.h"
 
@@ -23,23 +25,6 @@ constexpr float strikeHeight = 0.3F;
 const Font& defaultFace() {
     return *Typesetter::getInstance().font({});
 }
-
-class ClipBox : public Node {
-public:
-    ClipBox() { setClipsChildren(true); }
-};
-
-class ColorBox : public Node {
-public:
-    explicit ColorBox(Color color) : color_(color) {}
-
-private:
-    void draw(Canvas& canvas, const Transform& toWorld) override {
-        canvas.fill(toWorld.apply(Rect{0, 0, width(), height()}), color_);
-    }
-
-    Color color_;
-};
 
 /// Filled with copies of a picture, side by side, from its top-left corner.
 class TileBox : public Node {
@@ -93,13 +78,17 @@ void PagePainter::place(const std::shared_ptr<Node>& node, Rect area) {
 
 void PagePainter::fill(Rect area, Color color) {
     area = area.intersection(page());
-    if (color.a != 0 && !area.isEmpty()) place(std::make_shared<ColorBox>(color), area);
+    if (color.a == 0 || area.isEmpty()) return;
+    const auto box = std::make_shared<ColorBox>();
+    box->setColor(color);
+    box->setOpacity(color.a);
+    place(box, area);
 }
 
 void PagePainter::write(const std::string& text, const PageFont& font, Point topLeft, Color color) {
     if (nodeCount_ > maxNodes) return;
     const float width = font.widthOf(text);
-    if (text.find_first_not_of(" \t\n") != std::string::npos) {
+    if (!trimmed(text).empty()) {
         const auto label = std::make_shared<Label>(text, "", font.size * unitsPerCssPixel);
         label->setTextColor(color);
         if (font.bold) {
@@ -142,7 +131,8 @@ void PagePainter::cover(Rect area, std::shared_ptr<Picture> picture, Rect tile) 
 }
 
 void PagePainter::pushClip(Rect area) {
-    const auto box = std::make_shared<ClipBox>();
+    const auto box = std::make_shared<Node>();
+    box->setClipsChildren(true);
     place(box, area);
     clips_.push_back({box, area});
 }

@@ -12,12 +12,19 @@ using engine::Point;
 
 std::shared_ptr<SmartScrollView> SmartScrollView::create(engine::Size viewSize,
                                                          std::shared_ptr<engine::Node> container) {
-    return std::make_shared<SmartScrollView>(viewSize, std::move(container));
+    auto view = std::make_shared<SmartScrollView>();
+    view->initWithViewSize(viewSize, std::move(container));
+    return view;
 }
 
-SmartScrollView::SmartScrollView(engine::Size viewSize, std::shared_ptr<engine::Node> container)
-    : ZoomView(viewSize, std::move(container)) {
+bool SmartScrollView::initWithViewSize(engine::Size viewSize, std::shared_ptr<engine::Node> container) {
+    setContainer(std::move(container));
+    setContentSize(viewSize);
+    setScrollListener({});
+    setBounces(true);
+    setDirection(Direction::both);
     setZoomLimits(leastZoom, mostZoom);
+    return true;
 }
 
 Point SmartScrollView::maxContainerOffset() const {

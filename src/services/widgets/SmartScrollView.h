@@ -15,7 +15,8 @@ public:
     static std::shared_ptr<SmartScrollView> create(engine::Size viewSize = defaultViewSize,
                                                    std::shared_ptr<engine::Node> container = nullptr);
 
-    SmartScrollView(engine::Size viewSize, std::shared_ptr<engine::Node> container);
+    /// Sets the view up to bounce and to scroll both ways. Without a container it makes an empty layer.
+    bool initWithViewSize(engine::Size viewSize, std::shared_ptr<engine::Node> container);
 
     /// The ends of the centred range.
     engine::Point maxContainerOffset() const;

@@ -62,7 +62,6 @@ public:
 
     /// By default the widget is as large as its label. When it does not ignore its content size, the text
     /// is laid out in the size that was last set.
-    bool ignoresContentSize() const { return ignoresContentSize_; }
     void setIgnoresContentSize(bool ignores);
     void setContentSize(engine::Size size) override;
 

@@ -46,7 +46,7 @@ void dismiss(const std::weak_ptr<Node>& node) {
 }
 
 Rect boxOf(const Node& node) {
-    return node.transformToParent().apply(Rect{0, 0, node.width(), node.height()});
+    return node.transformToParent().apply(node.localBounds());
 }
 
 Point leftOf(const Node& node, float gap) {

@@ -24,6 +24,7 @@ protected:
     explicit AdPages(LoopbackServer::Scheme scheme = LoopbackServer::Scheme::http) : server(scheme) {
         host.deviceFacts.language = engine::DeviceLanguage::japanese;
         config.webServer.host = server.host();
+        config.webDomain = "127.0.0.1";
         config.caFile = server.caFile();
     }
 
@@ -103,7 +104,7 @@ TEST_F(AdPages, WithoutAHostNothingIsRequestedOrDrawn) {
     ads().createCrossPromotionAd(MakerServers::getInstance().crossPromotionList());
     wait(2min);
     EXPECT_FALSE(engine::HttpClient::getInstance().hasStarted());
-    EXPECT_EQ(colorAt(*this, {70, 70}), engine::black);
+    EXPECT_EQ(colorAt(70, 70), engine::black);
 }
 
 TEST_F(AdPages, APanelKeepsOnlyTheMakersAndTheAdNetworksLinksInside) {

@@ -106,8 +106,8 @@ TEST_F(CrossPromotion, BlocksTheScreenAndHidesTheBannerUntilItIsClosed) {
     run();
     saveScreenshot("cross-promotion");
     EXPECT_TRUE(isShowing());
-    EXPECT_EQ(colorAt(*this, middle), orange);
-    EXPECT_EQ(colorAt(*this, {1, 1}), colorAt(*this, {639, 1137}));
+    EXPECT_EQ(colorAt(middle.x, middle.y), orange);
+    EXPECT_EQ(colorAt(1, 1), colorAt(639, 1137));
     tap({1, 1});
     tap({639, 1137});
     EXPECT_EQ(clicksBeneath, 0);

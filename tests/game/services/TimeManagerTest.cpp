@@ -58,8 +58,8 @@ TEST_F(TimeTracker, TakesItsStampsFromAServer) {
     stampFromServer("resume", {" \n20171014185203.9 and more"});
     EXPECT_THAT(heard, ElementsAre("slept 86402", "at 20171014185203"));
 
-    for (const char* useless :
-         {"20171013185200", "", "soon", "nan", "1e300", "9000000000000000000", "-20171013185201"}) {
+    for (const char* useless : {"20171013185200", "", "soon", "nan", "0x1300000000ff", "1e300",
+                                "9000000000000000000", "-20171013185201"}) {
         stampFromServer("update", {"20171013185201"});
         stampFromServer("update", {useless});
         EXPECT_EQ(time().getTime(), SmartTime{}) << useless;

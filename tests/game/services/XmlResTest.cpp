@@ -42,11 +42,11 @@ TEST_F(XmlResTest, ReadsTheNumericStartOfEachValue) {
         std::int64_t large;
         float fraction;
     };
-    for (const Case& c :
-         {Case{" 10 ,\n20", {10, 20, -1}, 10, 10}, Case{"1,2,3,4", {1, 2, 3}, 1, 1},
-          Case{"1,,3", {1, 0, 3}, 1, 1}, Case{",2,", {0, 2, -1}, 0, 0},
-          Case{"12.5kg", {12, -1, -1}, 12, 12.5F}, Case{"many", {0, -1, -1}, 0, 0},
-          Case{"", {-1, -1, -1}, 0, 0}, Case{"5000000000", {2147483647, -1, -1}, 5'000'000'000, 5e9F}}) {
+    for (const Case& c : {Case{" 10 ,\n20", {10, 20, -1}, 10, 10}, Case{"1,2,3,4", {1, 2, 3}, 1, 1},
+                          Case{"1,,3", {1, 0, 3}, 1, 1}, Case{",2,", {0, 2, -1}, 0, 0},
+                          Case{"12.5kg", {12, -1, -1}, 12, 12.5F}, Case{"many", {0, -1, -1}, 0, 0},
+                          Case{"nan", {0, -1, -1}, 0, 0}, Case{"", {-1, -1, -1}, 0, 0},
+                          Case{"5000000000", {2147483647, -1, -1}, 5'000'000'000, 5e9F}}) {
         const Table table = load("<other/><data><Value>" + c.text + "</Value><Value>9</Value></data>");
         EXPECT_EQ(table.ints, c.ints) << c.text;
         EXPECT_EQ(table.large, c.large) << c.text;

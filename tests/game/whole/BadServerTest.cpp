@@ -57,6 +57,7 @@ class BadServer : public testing::TestWithParam<std::string>, public Player {
 protected:
     BadServer() : server(GetParam() == adPage ? Scheme::http : Scheme::https) {
         config.webServer.host = server.host();
+        config.webDomain = "127.0.0.1";
         config.caFile = server.caFile();
         host.frameSize = {180, 320};
         // Only such a device has ad pages over the talk list.

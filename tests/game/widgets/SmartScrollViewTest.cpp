@@ -125,6 +125,15 @@ TEST_F(SmartScrollViewTest, AnInterruptedDragLeavesTheViewUsable) {
     }
 }
 
+TEST_F(SmartScrollViewTest, ShowsAContainerThatItIsGivenFromItsBottomLeftCorner) {
+    const auto picture = add<Sprite>(scene(), {300, 500}, "red.png");
+    scene().addChild(SmartScrollView::create({60, 80}, picture));
+    EXPECT_EQ(areaOf(red), (Rect{0, 0, 60, 80}));
+    drag({50, 70}, {-150, -130});
+    wait(1s);
+    EXPECT_EQ(picture->position(), (Point{-40, -20}));
+}
+
 TEST_F(SmartScrollViewTest, APinchZoomsAboutItsMiddleWithinTheLimits) {
     add<Sprite>(*view, {200, 200}, "blue.png")->setScale(4);
     add<Sprite>(*view, {200, 200}, "red.png");
