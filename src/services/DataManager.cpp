@@ -1,7 +1,5 @@
 #include "services/DataManager.h"
 
-#include <utility>
-
 #include "engine/core/Strings.h"
 #include "engine/plugins/Plugins.h"
 #include "engine/storage/KeyValueStore.h"

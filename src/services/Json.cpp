@@ -3,8 +3,23 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+
 namespace tessaroune::json {
 namespace {
+
+constexpr int deepestNesting = 256;
+
+bool nestsWithin(const Value& value, int levels) {
+    if (!value.IsArray() && !value.IsObject()) return true;
+    if (levels == 0) return false;
+    const auto fits = [&](const Value& inner) { return nestsWithin(inner, levels - 1); };
+    if (value.IsArray()) return std::all_of(value.Begin(), value.End(), fits);
+    for (const auto& entry : value.GetObject()) {
+        if (!fits(entry.value)) return false;
+    }
+    return true;
+}
 
 std::string_view view(const Value& text) {
     return {text.GetString(), text.GetStringLength()};
@@ -15,6 +30,7 @@ std::string_view view(const Value& text) {
 Document parse(std::string_view text) {
     Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (!nestsWithin(document, deepestNesting)) document.SetNull();
     return document;
 }
 

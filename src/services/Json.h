@@ -13,7 +13,7 @@ namespace tessaroune::json {
 using Value = rapidjson::Value;
 using Document = rapidjson::Document;
 
-/// A null value when the text does not parse. No depth of nesting exhausts the stack.
+/// A null value when the text does not parse, or nests so deeply that `write` could exhaust the stack.
 Document parse(std::string_view text);
 
 /// Without any white space.

@@ -104,6 +104,7 @@ TEST_F(Settings, CloudModeSavesOneDocumentAndDatabaseModeNothing) {
     data().saveData("b", "say \"hi\"");
     EXPECT_EQ(data().loadData("a", 9), 9);
     for (const char* noObject : {"[1]", "7", "{\"c\":", ""}) game.onLoadGameData(noObject, "");
+    game.onLoadGameData(R"({"deep":)" + std::string(500'000, '[') + std::string(500'000, ']') + "}", "");
     game.onLoadGameData(R"({"c":"refused"})", "no connection");
     data().saveData("a", 3);
     game.onLoadGameData(std::string(R"({ "c": "4" })") + '\0' + "rest", "");
