@@ -31,7 +31,8 @@ constexpr int roundsPerGame = 10;
 void playRound(Player& player, int round) {
     Dice dice(round);
     player.host.seed = dice.generator()();
-    player.host.clock += 7200.0 * (round % roundsPerGame);
+    // Later than the round before has got, however far the child ran ahead of its killer.
+    player.host.clock += Seconds(std::chrono::days(30 * (round % roundsPerGame))).count();
     player.launchGame();
     player.frame(3s);
     player.settle();
