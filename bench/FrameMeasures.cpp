@@ -48,18 +48,20 @@ void answer(benchmark::State& state) {
     if (Player::messageIndex(talkativeContact) != message + 1) throw std::runtime_error("no answer was sent");
 }
 
-/// Keeps the real time of every repetition, in milliseconds.
+/// Keeps the times of every repetition, in milliseconds.
 struct Timings : benchmark::BenchmarkReporter {
     bool ReportContext(const Context& /*context*/) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                byName[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            if (run.run_type != Run::RT_Iteration) continue;
+            real[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            cpu[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
         }
     }
 
-    std::map<std::string, std::vector<double>> byName;
+    std::map<std::string, std::vector<double>> real;
+    std::map<std::string, std::vector<double>> cpu;
 };
 
 }  // namespace
@@ -71,16 +73,15 @@ Rows measureFrames() {
     Timings timings;
     benchmark::RunSpecifiedBenchmarks(&timings, ".");
 
-    const double frame = median(timings.byName.at("frame"));
+    const double frame = median(timings.real.at("frame"));
     const double share = 100 * frame / frameMilliseconds;
-    const std::vector<double>& answers = timings.byName.at("answer");
+    const std::vector<double>& answers = timings.real.at("answer");
     return {
         {"one frame's game logic", engine::format("%.1f us: %.2f%% of a frame", 1000 * frame, share),
          "at most 0.5%", share <= 0.5},
         {"answer, rebuild and commit",
-         engine::format("%.1f ms (slowest of %zu: %.1f ms)", median(answers), answers.size(),
-                        std::ranges::max(answers)),
-         "at most 8.3 ms", median(answers) <= frameMilliseconds / 2},
+         engine::format("%.1f ms (%.1f to %.1f), %.1f ms of it CPU", median(answers), std::ranges::min(answers), std::ranges::max(answers), median(timings.cpu.at("answer"))),
+"at most 8.3 ms", median(answers) <= frameMilliseconds / 2},
     };
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Measures.h"
+#include "engine/core/Strings.h"
 #include "support/Paths.h"
 #include "window/support/Desktop.h"
 
@@ -20,7 +21,8 @@ void print(const bench::Rows& rows) {
         printLine(measure.c_str(), figure.c_str(), bar.c_str(), holds ? "holds" : "MISSED");
 }
 
-void measureEverything() {
+/// Takes the measures whose names contain `filter`.
+void measure(std::string_view filter) {
     // The saves go on the build's disk: in a /tmp that is kept in memory a commit would cost nothing.
     setenv("TMPDIR", (testing_support::buildFolder() / "bench").c_str(), 1);
     // A move that the player cannot make ends the run.
@@ -34,17 +36,17 @@ void measureEverything() {
                 display && *display ? display : "Xvfb", std::thread::hardware_concurrency(), load);
 
     printLine("measure", "figure", "bar", "verdict");
-    print(bench::measureLaunch(desktop));
-    print(bench::measureWaiting(desktop));
-    print(bench::measureMemory(desktop));
-    print(bench::measureFrames());
+    if (engine::contains("launch", filter)) print(bench::measureLaunch(desktop));
+    if (engine::contains("waiting", filter)) print(bench::measureWaiting(desktop));
+    if (engine::contains("memory", filter)) print(bench::measureMemory(desktop));
+    if (engine::contains("frames", filter)) print(bench::measureFrames());
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     try {
-        measureEverything();
+        measure(argc > 1 ? argv[1] : "");
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());
