@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Picture.h"
 #include "scenes/SplashScene.h"
 #include "services/AudioManager.h"
 #include "services/NotificationManager.h"
@@ -26,6 +27,8 @@ engine::SurfaceFormat TessarouneApp::surfaceFormat() const {
 
 bool TessarouneApp::onLaunched() {
     _appLaunchCount = 0;
+    // Decoding the first picture takes a while, and so does opening the window.
+    engine::Picture::decodeAhead("artworks/splash.png");
     setUpGame();
     engine::director().runScene(SplashScene::create());
     return true;

@@ -32,12 +32,13 @@ constexpr std::array baseFlags{
     // The Java side is small and mostly idle: start fast, stay small, and do not wake up for nothing.
     "-Xshare:auto",
     "-XX:+UseSerialGC",
-    "-XX:TieredStopAtLevel=1",
-    "-XX:CICompilerCount=1",
+    "-Xint",
     "-Xms2m",
     "-Xmx24m",
     "-XX:ReservedCodeCacheSize=8m",
     "-XX:-UsePerfData",
+    "-XX:+UnlockDiagnosticVMOptions",
+    "-XX:GuaranteedSafepointInterval=0",
     "-XX:+DisableAttachMechanism",
     // SIGTERM and SIGINT stay the host's, which saves before it exits.
     "-Xrs",
@@ -73,6 +74,9 @@ std::string createVm(const MachineOptions& options) {
     if (!create) return dlerror();
 
     std::vector<std::string> flags(baseFlags.begin(), baseFlags.end());
+    // The boot loader is native code, and opens an archive much sooner than the application loader does.
+    // That one is given the archive too, or it would look for missing classes in the working directory.
+    flags.push_back("-Xbootclasspath/a:" + options.classPath.string());
     flags.push_back("-Djava.class.path=" + options.classPath.string());
     flags.insert(flags.end(), options.extraFlags.begin(), options.extraFlags.end());
     std::vector<JavaVMOption> vmOptions;

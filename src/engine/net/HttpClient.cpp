@@ -4,7 +4,6 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/Owned.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Transfer.h"
 #include "engine/net/Url.h"
@@ -19,9 +18,9 @@ constexpr int idleMilliseconds = 3'600'000;
 
 CURLM* createMulti() {
     // Never undone: an abandoned name look-up may still be running when the process ends.
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURLM* const multi = curl_multi_init();
-    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
+    [[maybe_unused]] static const CURLcode initialised = curl().global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* const multi = curl().multi_init();
+    curl().multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
     return multi;
 }
 
@@ -34,15 +33,15 @@ public:
 
     ~Worker() {
         thread_.request_stop();
-        curl_multi_wakeup(multi_.get());
+        curl().multi_wakeup(multi_.get());
         thread_.join();
-        for (const auto& [handle, transfer] : running_) curl_multi_remove_handle(multi_.get(), handle);
+        for (const auto& [handle, transfer] : running_) curl().multi_remove_handle(multi_.get(), handle);
     }
 
     void add(std::unique_ptr<Transfer> transfer) {
         const std::scoped_lock lock(mutex_);
         waiting_.push_back(std::move(transfer));
-        curl_multi_wakeup(multi_.get());
+        curl().multi_wakeup(multi_.get());
     }
 
 private:
@@ -50,9 +49,9 @@ private:
         while (!stop.stop_requested()) {
             startWaiting();
             int active = 0;
-            curl_multi_perform(multi_.get(), &active);
+            curl().multi_perform(multi_.get(), &active);
             finishDone();
-            curl_multi_poll(multi_.get(), nullptr, 0, idleMilliseconds, nullptr);
+            curl().multi_poll(multi_.get(), nullptr, 0, idleMilliseconds, nullptr);
         }
     }
 
@@ -60,7 +59,7 @@ private:
         const std::scoped_lock lock(mutex_);
         for (auto& transfer : waiting_) {
             CURL* const handle = transfer->handle();
-            if (curl_multi_add_handle(multi_.get(), handle) == CURLM_OK) {
+            if (curl().multi_add_handle(multi_.get(), handle) == CURLM_OK) {
                 running_.emplace(handle, std::move(transfer));
             } else {
                 transfer->finish(CURLE_FAILED_INIT);
@@ -71,15 +70,15 @@ private:
 
     void finishDone() {
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+        while (const CURLMsg* message = curl().multi_info_read(multi_.get(), &left)) {
             CURL* const handle = message->easy_handle;
             running_.at(handle)->finish(message->data.result);
-            curl_multi_remove_handle(multi_.get(), handle);
+            curl().multi_remove_handle(multi_.get(), handle);
             running_.erase(handle);
         }
     }
 
-    Owned<CURLM, curl_multi_cleanup> multi_{createMulti()};
+    CurlOwned<CURLM, &Curl::multi_cleanup> multi_{createMulti()};
     std::mutex mutex_;
     std::vector<std::unique_ptr<Transfer>> waiting_;
     std::map<CURL*, std::unique_ptr<Transfer>> running_;

@@ -15,29 +15,29 @@ constexpr const char* webProtocols = "http,https";
 
 Transfer::Transfer(HttpRequest request, const std::string& caFile, HttpClient::Completion completion)
     : request_(std::move(request)), completion_(std::move(completion)) {
-    CURL* const curl = handle();
+    CURL* const easy = handle();
     const auto url = Url::parse(request_.url);
-    curl_easy_setopt(curl, CURLOPT_URL, request_.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, webProtocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR,
-                     url && url->scheme == "http" ? webProtocols : "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request_.followsRedirects ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(easy, CURLOPT_URL, request_.url.c_str());
+    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, webProtocols);
+    curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                       url && url->scheme == "http" ? webProtocols : "https");
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request_.followsRedirects ? 1L : 0L);
+    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
+    curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connectSeconds);
+    curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout.count()));
+    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Otherwise dropping a transfer waits for its name look-up.
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_.data());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, error_.data());
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
     if (!caFile.empty()) {
-        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
-        curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+        curl().easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
+        curl().easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     }
     if (request_.method == HttpRequest::Method::post) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request_.body.data());
+        curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request_.body.data());
     }
     setHeaders();
 }
@@ -45,10 +45,10 @@ Transfer::Transfer(HttpRequest request, const std::string& caFile, HttpClient::C
 void Transfer::setHeaders() {
     for (const std::string& line : request_.headers) {
         // Appending answers the list's head, which is new only for the first line.
-        curl_slist* const head = curl_slist_append(headers_.get(), line.c_str());
+        curl_slist* const head = curl().slist_append(headers_.get(), line.c_str());
         if (!headers_) headers_.reset(head);
     }
-    curl_easy_setopt(handle(), CURLOPT_HTTPHEADER, headers_.get());
+    curl().easy_setopt(handle(), CURLOPT_HTTPHEADER, headers_.get());
 }
 
 std::size_t Transfer::receive(char* bytes, std::size_t size, std::size_t count, void* self) {
@@ -61,7 +61,7 @@ std::size_t Transfer::receive(char* bytes, std::size_t size, std::size_t count, 
 
 std::string Transfer::textInfo(CURLINFO info) const {
     const char* text = nullptr;
-    curl_easy_getinfo(handle(), info, &text);
+    curl().easy_getinfo(handle(), info, &text);
     return text ? text : "";
 }
 
@@ -70,7 +70,7 @@ void Transfer::finish(CURLcode result) {
     response.tag = request_.tag;
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.body = std::move(body_);
         response.contentType = textInfo(CURLINFO_CONTENT_TYPE);
@@ -79,7 +79,7 @@ void Transfer::finish(CURLcode result) {
     } else if (result == CURLE_WRITE_ERROR) {
         response.error = "the reply is too large";
     } else {
-        response.error = error_[0] != '\0' ? error_.data() : curl_easy_strerror(result);
+        response.error = error_[0] != '\0' ? error_.data() : curl().easy_strerror(result);
     }
     post([completion = std::move(completion_), response = std::move(response)] { completion(response); });
 }

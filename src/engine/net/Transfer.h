@@ -1,11 +1,9 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <array>
 #include <string>
 
-#include "engine/core/Owned.h"
+#include "engine/net/Curl.h"
 #include "engine/net/HttpClient.h"
 
 namespace engine {
@@ -31,8 +29,8 @@ private:
     HttpClient::Completion completion_;
     std::string body_;
     std::array<char, CURL_ERROR_SIZE> error_{};
-    Owned<curl_slist, curl_slist_free_all> headers_;
-    Owned<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
+    CurlOwned<curl_slist, &Curl::slist_free_all> headers_;
+    CurlOwned<CURL, &Curl::easy_cleanup> handle_{curl().easy_init()};
 };
 
 }  // namespace engine

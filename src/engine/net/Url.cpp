@@ -1,17 +1,15 @@
 #include "engine/net/Url.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/Owned.h"
 #include "engine/core/Strings.h"
+#include "engine/net/Curl.h"
 
 namespace engine {
 namespace {
 
-using Parser = Owned<CURLU, curl_url_cleanup>;
+using Parser = CurlOwned<CURLU, &Curl::url_cleanup>;
 
 bool isAlphanumeric(unsigned char byte) {
     return byte < 0x80 && std::isalnum(byte) != 0;
@@ -28,13 +26,13 @@ std::string escape(std::string_view text, bool (*needsEscape)(unsigned char)) {
 
 /// On a parser that already holds an address, a relative one is taken from there.
 bool moveTo(const Parser& parser, const std::string& address) {
-    return parser && curl_url_set(parser.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
+    return parser && curl().url_set(parser.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
 }
 
 std::string partOf(const Parser& parser, CURLUPart part) {
     char* text = nullptr;
-    curl_url_get(parser.get(), part, &text, 0);
-    const Owned<char, curl_free> owned(text);
+    curl().url_get(parser.get(), part, &text, 0);
+    const CurlOwned<char, &Curl::free> owned(text);
     return text ? text : "";
 }
 
@@ -50,7 +48,7 @@ std::optional<Url> Url::parse(const std::string& address) {
     if (std::ranges::any_of(address, [](unsigned char byte) { return isControl(byte) || byte == '\\'; })) {
         return std::nullopt;
     }
-    const Parser parser(curl_url());
+    const Parser parser(curl().url());
     if (!moveTo(parser, address)) return std::nullopt;
 
     Url url{lowerCase(partOf(parser, CURLUPART_SCHEME)), lowerCase(partOf(parser, CURLUPART_HOST))};
@@ -69,7 +67,7 @@ std::string resolveUrl(const std::string& base, const std::string& link) {
     if (hasScheme(target)) return target;
     if (target.empty() || target.starts_with('#')) return base.substr(0, base.find('#')) + target;
 
-    const Parser parser(curl_url());
+    const Parser parser(curl().url());
     return moveTo(parser, base) && moveTo(parser, target) ? partOf(parser, CURLUPART_URL) : "";
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <fstream>
+#include <future>
+#include <map>
 #include <unordered_map>
 
 #include "engine/core/Files.h"
@@ -17,7 +19,12 @@ constexpr float largePixelCount = 256 * 256;
 
 struct PictureCache : Singleton<PictureCache> {
     std::unordered_map<std::string, std::shared_ptr<Picture>> byName;
+    std::map<std::filesystem::path, std::future<Image>> decodedAhead;
 };
+
+Image decodeFile(const std::filesystem::path& file) {
+    return decodeImage(readFile(file).value_or("")).value_or(Image());
+}
 
 /// Nearly every picture states its size in its first bytes.
 std::optional<Size> measure(const std::filesystem::path& file) {
@@ -46,6 +53,11 @@ void colourInvisibleEdges(Image& image) {
     }
 }
 
+Image readyForFiltering(Image image) {
+    colourInvisibleEdges(image);
+    return image;
+}
+
 void logMissing(const std::string& name) {
     log("%s%s", std::string(missingPictureLog).c_str(), name.c_str());
 }
@@ -63,6 +75,13 @@ std::shared_ptr<Picture> Picture::load(const std::string& name) {
     return picture;
 }
 
+void Picture::decodeAhead(const std::string& name) {
+    const auto file = files().find(name);
+    if (!file) return;
+    PictureCache::getInstance().decodedAhead[*file] =
+        std::async(std::launch::async, [path = *file] { return readyForFiltering(decodeFile(path)); });
+}
+
 void Picture::releaseUnused() {
     for (const auto& [name, picture] : PictureCache::getInstance().byName) {
         if (picture.use_count() == 1 && picture->size_.width * picture->size_.height > largePixelCount) {
@@ -78,14 +97,14 @@ Picture::Picture(Image image) : size_(image.size()), image_(std::move(image)) {}
 
 Image Picture::readBack() const {
     if (image_) return *image_;
-    return size_.isEmpty() ? Image() : decodeImage(readFile(file_).value_or("")).value_or(Image());
+    return size_.isEmpty() ? Image() : decodeFile(file_);
 }
 
 const Texture* Picture::texture(Display& display) {
     if (texture_ || unreadable_ || size_.isEmpty()) return texture_.get();
 
-    Image image = readBack();
-    colourInvisibleEdges(image);
+    auto ahead = PictureCache::getInstance().decodedAhead.extract(file_);
+    const Image image = ahead ? ahead.mapped().get() : readyForFiltering(readBack());
     if (!image.pixels.empty()) texture_ = display.createTexture(image);
     unreadable_ = !texture_;
     if (unreadable_) logMissing(name_);

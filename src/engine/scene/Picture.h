@@ -16,6 +16,9 @@ public:
     /// starts with `missingPictureLog`; the empty name gives an empty picture silently.
     static std::shared_ptr<Picture> load(const std::string& name);
 
+    /// Starts decoding an asset on another thread, for a picture that is about to be drawn.
+    static void decodeAhead(const std::string& name);
+
     /// Frees the large textures that no node holds any more.
     static void releaseUnused();
 

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Size portraitShape{9, 16};
 
-/// Of the usable height; the rest is for the title bar.
-constexpr float portraitShare = 0.9F;
+/// Of the usable area; the rest is for the title bar and the borders.
+constexpr float displayShare = 0.9F;
 
 /// How often `size` fits the part of the first display that windows may use.
 float timesFitting(Size size) {
@@ -25,7 +25,7 @@ Handle<SDL_Window> open(const std::string& title, Size frameSize, const SurfaceF
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
 
-    const float scale = std::min(1.0F, timesFitting(frameSize));
+    const float scale = std::min(1.0F, timesFitting(frameSize) * displayShare);
     Handle<SDL_Window> window(SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
         static_cast<int>(frameSize.width * scale), static_cast<int>(frameSize.height * scale),
@@ -37,7 +37,7 @@ Handle<SDL_Window> open(const std::string& title, Size frameSize, const SurfaceF
 }  // namespace
 
 Size Window::portraitSize() {
-    const float times = std::max(1.0F, std::floor(timesFitting(portraitShape) * portraitShare));
+    const float times = std::max(1.0F, std::floor(timesFitting(portraitShape) * displayShare));
     return {portraitShape.width * times, portraitShape.height * times};
 }
 
