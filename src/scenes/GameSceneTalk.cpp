@@ -26,9 +26,12 @@ std::string previewOf(const messageManager& manager) {
     return manager.questionNumber > 0 ? manager.answerGivenTo(manager.questionNumber - 1) : std::string();
 }
 
-/// An empty row with the line under it.
+/// An empty row with the line under it. Only a row kept for an ad is ever disabled; it then shows an
+/// ornament, so that it leaves no hole in the list when no ad covers it.
 std::shared_ptr<SmartButton> addRow(engine::ScrollView& list, int row, OnTap onTap) {
-    auto back = button("talk/talk_friend_off.png", "talk/talk_friend_on.png", std::move(onTap));
+    auto back =
+        SmartButton::create("talk/talk_friend_off.png", "talk/talk_friend_on.png", "talk/talk_ad_row.png");
+    back->setClickListener([onTap = std::move(onTap)](engine::Widget&) { onTap(); });
     const float y = std::trunc(list.innerSize().height - (static_cast<float>(row) + 0.5F) * back->height());
     add(list, back, {.at = {screenCenter().x, y}, .z = z::wall});
 

@@ -4,7 +4,7 @@ from palette import CORAL, DEEP, FOAM, GLASS, GOLD, GROUT, INK, PAPER, SAND, SEA
 from svg import document, rect
 
 from . import symbols
-from .mosaic import frieze, night_sea
+from .mosaic import SEA_GLAZES, frieze, night_sea, waves
 from .shapes import BANNER_HEIGHT, WIDEST, plain, slab
 from .symbols import outlined, solid
 from .words import Phrase, lettering, localized
@@ -32,6 +32,15 @@ def _tab(symbol, shown, label):
     plate = [rect(10, 5, TAB_WIDTH - 20, TAB_HEIGHT - 6, SEA, 16)]
     return document(TAB_WIDTH, TAB_HEIGHT, shown and plate, outlined(symbol, middle, 32, 34, colour, 1.8),
                     lettering(middle, 66, label, 17, colour))
+
+
+def _ad_row():
+    """A row kept for an advertisement: a faded stretch of the sea wall, finished with or without one."""
+    def glaze_at(_x, _depth, chance):
+        return mix(PAPER, chance.choice(SEA_GLAZES), chance.uniform(0.16, 0.3))
+    middle = TALK_ROW_HEIGHT / 2
+    return document(WIDEST, TALK_ROW_HEIGHT, rect(0, 0, WIDEST, TALK_ROW_HEIGHT, mix(PAPER, SAND, 0.45)),
+                    waves(WIDEST, middle - 18, middle + 18, 18, glaze_at, swell=9))
 
 
 def _badge(width, height):
@@ -62,13 +71,11 @@ def pictures():
     yield "home/home_friend_on.png", plain(FOAM, WIDEST, FRIEND_ROW_HEIGHT)
     # The heading sits low in this band, so the band carries the header on and shows no upper edge.
     yield "home/home_Border_profile.png", plain(DEEP)
+    yield "home/list_Border.png", plain(mix(SAND, GROUT, 0.7))
 
-    # The talk list keeps whole rows free for advertisements. Between plain rows without lines such a row
-    # reads as space between two groups, and not as a contact who is missing. That list scales the line by
-    # a whole number, which is 0 for a line wider than any screen; the friends list scales it to fit.
-    yield "home/list_Border.png", plain(mix(SAND, GROUT, 0.7), 2 * WIDEST)
     yield "talk/talk_friend_off.png", plain(PAPER, WIDEST, TALK_ROW_HEIGHT)
     yield "talk/talk_friend_on.png", plain(FOAM, WIDEST, TALK_ROW_HEIGHT)
+    yield "talk/talk_ad_row.png", _ad_row()
     yield "talk/talk_batch.png", _badge(40, 40)
     yield "talk/nam_talk_batch.png", _digits()
     yield "video/btn_movie.png", _double_speed_mark()
