@@ -88,7 +88,8 @@ void Ledger::audit() {
 }
 
 void Ledger::auditContact(const std::string& id, const Standing& before, const Standing& now) {
-    if (mayRestart_.contains(id) && now == Standing{.answers = "", .affection = 50}) {
+    // The affection is left open: a video watched before the restart may pay just after it.
+    if (mayRestart_.contains(id) && now.answers.empty()) {
         ++tally_["restarts"];
         return;
     }
