@@ -75,7 +75,9 @@ double cpuWhileWaiting(const Process& program) {
     return median(shares);
 }
 
+/// Once the program has been left alone for a moment.
 double residentMebibytes(const Process& program) {
+    std::this_thread::sleep_for(2s);
     // Unlike the figure in `status`, this one is counted page by page.
     std::ifstream pages(format("/proc/%d/smaps_rollup", program.id()));
     for (std::string word; pages >> word;) {

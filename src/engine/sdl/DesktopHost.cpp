@@ -1,5 +1,6 @@
 #include "engine/sdl/DesktopHost.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +24,25 @@ using Seconds = std::chrono::duration<float>;
 
 /// After a stall, animations go on from where they were instead of jumping to their end.
 constexpr Seconds longestFrame(0.25F);
+
+/// Decoding and drawing use tens of megabytes for a moment, which the allocator would keep through hours of
+/// waiting. This hands them back to the system once the screen has come to rest.
+class HeapTrimmer {
+public:
+    void afterFrame(Clock::time_point now, bool minimised) {
+        if (framesDrawn_ != director().framesDrawn()) due_ = now + rest;
+        framesDrawn_ = director().framesDrawn();
+        if (now < due_ && !minimised) return;
+        due_ = Clock::time_point::max();
+        malloc_trim(0);
+    }
+
+private:
+    static constexpr std::chrono::seconds rest{1};
+
+    std::uint64_t framesDrawn_ = 0;
+    Clock::time_point due_ = Clock::time_point::max();
+};
 
 void startVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -72,10 +92,12 @@ DesktopHost::~DesktopHost() {
 void DesktopHost::run(Engine& engine) {
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
+    HeapTrimmer trimmer;
     while (window_ && handleEventsUntil(due, *window_, engine)) {
         const Clock::time_point start = Clock::now();
         engine.frame(std::min<Seconds>(start - std::exchange(last, start), longestFrame).count());
         showWaitingMessages();
+        trimmer.afterFrame(start, engine.isInBackground());
         const auto interval =
             std::chrono::duration_cast<Clock::duration>(Seconds(director().frameInterval()));
         due = std::max(due + interval, start);
