@@ -34,10 +34,9 @@ TEST(CommandLine, AnswersOnStdoutOrFailsWithOneLineOnStderr) {
     };
     for (const auto& [command, status, says, display] : cases) {
         SCOPED_TRACE(testing::PrintToString(command));
-        Process program(command, {{"DISPLAY", display},
-                                  {"WAYLAND_DISPLAY", std::nullopt},
-                                  {"SDL_VIDEODRIVER", std::nullopt},
-                                  {"XDG_DATA_HOME", folder.path() / "data"}});
+        Environment environment = Desktop::environmentFor(display);
+        environment["XDG_DATA_HOME"] = folder.path() / "data";
+        Process program(command, environment);
         EXPECT_EQ(program.exitStatus(), status);
 
         const bool fails = status != EXIT_SUCCESS;

@@ -51,9 +51,8 @@ void startVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
     // Left to itself SDL falls back on a driver that shows nothing, and complains of each one before it.
-    std::string drivers = std::getenv("DISPLAY") ? "x11," : "";
-    if (std::getenv("WAYLAND_DISPLAY")) drivers += "wayland";
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? "x11" : drivers.c_str());
+    const char* withWayland = std::getenv("DISPLAY") ? "x11,wayland" : "wayland";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? withWayland : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
     }

@@ -20,7 +20,10 @@ public:
     ~Desktop();
 
     /// Puts a program on this display.
-    Environment environment() const;
+    Environment environment() const { return environmentFor(name_); }
+
+    /// Puts a program on the X display of that name, or on none.
+    static Environment environmentFor(const std::optional<std::string>& name);
 
     /// Waits until the program has a window on the screen. Throws when the program ends instead.
     WindowId windowOf(Process& program);
