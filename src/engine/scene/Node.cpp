@@ -14,21 +14,23 @@ Node::~Node() {
 }
 
 void Node::addChild(std::shared_ptr<Node> child, int zOrder) {
-    attach(child, zOrder, false);
+    attach(std::move(child), zOrder, false);
 }
 
 void Node::addPart(const std::shared_ptr<Node>& part, int zOrder) {
     attach(part, zOrder, true);
 }
 
-void Node::attach(const std::shared_ptr<Node>& child, int zOrder, bool isPart) {
+void Node::attach(std::shared_ptr<Node> child, int zOrder, bool isPart) {
     child->removeFromParent();
     child->parent_ = this;
     child->zOrder_ = zOrder;
     child->isPart_ = isPart;
-    children_.insert(std::ranges::upper_bound(children_, zOrder, {}, &Node::zOrder), child);
-    if (running_) child->enter();
-    child->requestRedraw();
+    const auto place = std::ranges::upper_bound(children_, zOrder, {}, &Node::zOrder);
+    // Held, because it may remove itself as it enters.
+    const std::shared_ptr<Node> added = *children_.insert(place, std::move(child));
+    if (running_) added->enter();
+    added->requestRedraw();
 }
 
 void Node::removeAllChildren() {

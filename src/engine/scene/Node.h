@@ -143,7 +143,7 @@ private:
     friend class TouchDispatcher;
     struct RunningAction;
 
-    void attach(const std::shared_ptr<Node>& child, int zOrder, bool isPart);
+    void attach(std::shared_ptr<Node> child, int zOrder, bool isPart);
     void enter();
     void exit();
     void visit(Canvas& canvas, const Transform& parentToWorld);
