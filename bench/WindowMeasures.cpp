@@ -157,16 +157,21 @@ Rows measureMemory(Desktop& desktop) {
     prepareFinishedGame(player);
     player.startProgram();
     player.relaunch();
-    openEveryChatAndAlbum(player);
-    const double first = residentMebibytes(player.program());
-    openEveryChatAndAlbum(player);
-    const double second = residentMebibytes(player.program());
+    const auto afterARound = [&] {
+        openEveryChatAndAlbum(player);
+        return residentMebibytes(player.program());
+    };
+    const double first = afterARound();
+    const double second = afterARound();
+    // The third tells a leak from a heap that is still settling.
+    const double third = afterARound();
     const double empty = ofEmptyWindow(desktop, player, residentMebibytes);
     return {
         {"memory after every chat and album",
          format("%.1f MiB, empty %.1f MiB: %.2f times", first, empty, first / empty), "at most 2 times",
          first <= 2 * empty},
-        {"  after doing it again", format("%.1f MiB: %+.2f MiB", second, second - first), "no higher",
+        {"  after doing it again",
+         format("%+.2f MiB (a third time: %+.2f more)", second - first, third - second), "no higher",
          second <= first},
     };
 }
