@@ -39,6 +39,7 @@ constexpr std::array baseFlags{
     "-XX:-UsePerfData",
     "-XX:+UnlockDiagnosticVMOptions",
     "-XX:GuaranteedSafepointInterval=0",
+    "-XX:AsyncDeflationInterval=0",
     "-XX:+DisableAttachMechanism",
     // SIGTERM and SIGINT stay the host's, which saves before it exits.
     "-Xrs",
