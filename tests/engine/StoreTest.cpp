@@ -164,7 +164,7 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     quit();
     const std::string whole = readFile(file).value_or("");
     const std::vector<std::string> damages{"This is not a database, but somebody's diary.",
-                                           whole.substr(0, whole.size() / 2)};
+                                           whole.substr(0, whole.size() / 2), whole.substr(0, 1)};
     for (const std::string& damaged : damages) {
         dataFolder.write("settings.db", damaged);
         startEngine();
