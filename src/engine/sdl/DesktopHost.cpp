@@ -25,24 +25,11 @@ using Seconds = std::chrono::duration<float>;
 /// After a stall, animations go on from where they were instead of jumping to their end.
 constexpr Seconds longestFrame(0.25F);
 
-/// Decoding and drawing use tens of megabytes for a moment, which the allocator would keep through hours of
-/// waiting. This hands them back to the system once the screen has come to rest.
-class HeapTrimmer {
-public:
-    void afterFrame(Clock::time_point now, bool minimised) {
-        if (framesDrawn_ != director().framesDrawn()) due_ = now + rest;
-        framesDrawn_ = director().framesDrawn();
-        if (now < due_ && !minimised) return;
-        due_ = Clock::time_point::max();
-        malloc_trim(0);
-    }
+/// The game is at rest when there has been no event and no drawing for this long.
+constexpr std::chrono::seconds timeToRest(1);
 
-private:
-    static constexpr std::chrono::seconds rest{1};
-
-    std::uint64_t framesDrawn_ = 0;
-    Clock::time_point due_ = Clock::time_point::max();
-};
+/// At rest, frames only keep the clocks going. An event still gets its frame at once.
+constexpr int restingFrameMilliseconds = 50;
 
 void startVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -59,18 +46,20 @@ void startVideo() {
     SDL_StopTextInput();
 }
 
-/// Handles events until the next frame is due; in the background, until there has been one. False when
-/// the program is to end.
-bool handleEventsUntil(Clock::time_point due, const sdl::Window& window, Engine& engine) {
+/// Waits until the next frame is due, in the background until there is an event, and gives the first event.
+std::optional<SDL_Event> awaitFrame(Clock::time_point due, bool resting, const Engine& engine) {
+    constexpr int forever = -1;
+    if (!resting) std::this_thread::sleep_until(due);
+    const int timeout = engine.isInBackground() ? forever : resting ? restingFrameMilliseconds : 0;
     SDL_Event event;
-    if (engine.isInBackground()) {
-        if (SDL_WaitEvent(&event) != 0 && !sdl::handleEvent(event, window, engine)) return false;
-    } else {
-        std::this_thread::sleep_until(due);
-    }
-    while (SDL_PollEvent(&event) != 0) {
+    return SDL_WaitEventTimeout(&event, timeout) != 0 ? std::optional(event) : std::nullopt;
+}
+
+/// Handles an event and those that wait behind it. False when the program is to end.
+bool handleEventsFrom(SDL_Event event, const sdl::Window& window, Engine& engine) {
+    do {
         if (!sdl::handleEvent(event, window, engine)) return false;
-    }
+    } while (SDL_PollEvent(&event) != 0);
     return true;
 }
 
@@ -91,12 +80,22 @@ DesktopHost::~DesktopHost() {
 void DesktopHost::run(Engine& engine) {
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
-    HeapTrimmer trimmer;
-    while (window_ && handleEventsUntil(due, *window_, engine)) {
+    Clock::time_point lastActive = last;
+    for (bool resting = false; window_;) {
+        const auto event = awaitFrame(due, resting, engine);
+        if (event && !handleEventsFrom(*event, *window_, engine)) break;
+
         const Clock::time_point start = Clock::now();
+        const std::uint64_t drawnBefore = director().framesDrawn();
         engine.frame(std::min<Seconds>(start - std::exchange(last, start), longestFrame).count());
         showWaitingMessages();
-        trimmer.afterFrame(start, engine.isInBackground());
+
+        if (event || director().framesDrawn() != drawnBefore) lastActive = start;
+        const bool wasResting =
+            std::exchange(resting, engine.isInBackground() || start - lastActive > timeToRest);
+        // Decoding and drawing use tens of megabytes for a moment, which the allocator would keep for hours.
+        if (resting && !wasResting) malloc_trim(0);
+
         const auto interval =
             std::chrono::duration_cast<Clock::duration>(Seconds(director().frameInterval()));
         due = std::max(due + interval, start);

@@ -36,8 +36,8 @@ public:
     /// How often the window has been drawn on since the first call for it.
     int redraws(WindowId window);
 
-    /// Returns when the window's program has read its events once more. The game does so once a frame, so
-    /// this measures time as the game lives it, however busy the machine is.
+    /// Returns when the window's program has read its events once more. For a second after any input or
+    /// drawing the game does so once a frame, so this measures its time however busy the machine is.
     void ping(WindowId window);
 
     /// Real input. Throws when xdotool fails.
