@@ -80,8 +80,10 @@ Rows measureFrames() {
         {"one frame's game logic", engine::format("%.1f us: %.2f%% of a frame", 1000 * frame, share),
          "at most 0.5%", share <= 0.5},
         {"answer, rebuild and commit",
-         engine::format("%.1f ms (%.1f to %.1f), %.1f ms of it CPU", median(answers), std::ranges::min(answers), std::ranges::max(answers), median(timings.cpu.at("answer"))),
-"at most 8.3 ms", median(answers) <= frameMilliseconds / 2},
+         engine::format("%.1f ms (%.1f to %.1f), %.1f ms of it CPU", median(answers),
+                        std::ranges::min(answers), std::ranges::max(answers),
+                        median(timings.cpu.at("answer"))),
+         "at most 8.3 ms", median(answers) <= frameMilliseconds / 2},
     };
 }
 
