@@ -16,9 +16,10 @@ public:
 
     template <class Callback>
     auto guard(Callback callback) const {
-        return [alive = std::weak_ptr<const bool>(token_), callback = std::move(callback)](auto&&... arguments) {
-            if (!alive.expired()) callback(std::forward<decltype(arguments)>(arguments)...);
-        };
+        return
+            [alive = std::weak_ptr<const bool>(token_), callback = std::move(callback)](auto&&... arguments) {
+                if (!alive.expired()) callback(std::forward<decltype(arguments)>(arguments)...);
+            };
     }
 
 private:

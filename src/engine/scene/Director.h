@@ -124,7 +124,8 @@ private:
     void finishChange();
     void advanceNodes(float dt);
     void drawScenes(Canvas& canvas);
-    static void collectKeyReceivers(const std::shared_ptr<Node>& node, std::vector<std::shared_ptr<Node>>& found);
+    static void collectKeyReceivers(const std::shared_ptr<Node>& node,
+                                    std::vector<std::shared_ptr<Node>>& found);
 
     Display* display_ = nullptr;
     SurfaceFormat surfaceFormat_;

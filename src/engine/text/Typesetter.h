@@ -30,7 +30,8 @@ public:
     const GlyphTexture& texture(Display& display, const TextLayout::Glyph& glyph, const GlyphStyle& style);
 
 private:
-    static constexpr std::size_t layoutBudget = std::size_t{1} << 20;
+    /// Enough for all the conversations of a route, so that going through them again lays nothing out.
+    static constexpr std::size_t layoutBudget = std::size_t{4} << 20;
     static constexpr std::size_t textureBudget = std::size_t{12} << 20;
 
     using LayoutKey = std::tuple<const Font*, float, float, std::string>;

@@ -53,11 +53,13 @@ TEST_F(LaunchReport, SendsTheFormAndCarriesTheAssignedIdFromThenOn) {
 
     const auto report = server.requestsFor(path).at(0);
     EXPECT_EQ(report.method + " " + report.target, "POST /kovra/post/post_android.php");
-    EXPECT_EQ(report.body, "pn=com.quillmoor.tessaroune&pv=1.2&ov=6.1%2Bdeb&lang=ja&model=R%26D 100%25 é%26id%3D7&json=1");
-    EXPECT_THAT(report.headers, ElementsAre(Pair("Accept", "*/*"), Pair("Authorization", "Basic YWRtaW46cGFzczEyMzQ="),
-                                            Pair("Content-Length", std::to_string(report.body.size())),
-                                            Pair("Content-Type", "application/x-www-form-urlencoded"),
-                                            Pair("Host", server.host())));
+    EXPECT_EQ(report.body,
+              "pn=com.quillmoor.tessaroune&pv=1.2&ov=6.1%2Bdeb&lang=ja&model=R%26D 100%25 é%26id%3D7&json=1");
+    EXPECT_THAT(
+        report.headers,
+        ElementsAre(Pair("Accept", "*/*"), Pair("Authorization", "Basic YWRtaW46cGFzczEyMzQ="),
+                    Pair("Content-Length", std::to_string(report.body.size())),
+                    Pair("Content-Type", "application/x-www-form-urlencoded"), Pair("Host", server.host())));
     EXPECT_FALSE(hasLogged("pass1234") || hasLogged("YWRtaW46"));
 
     host.deviceFacts.language = engine::DeviceLanguage::simplifiedChinese;
