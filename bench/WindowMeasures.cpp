@@ -19,6 +19,10 @@ constexpr int launches = 21;
 constexpr int waitingSpans = 5;
 constexpr auto waitingSpan = 4s;
 
+/// What a resident size moves by while the game allocates nothing more: the Java side's threads and its
+/// collector touch a page now and then, and a freed page may lie amid used ones. Eight pages.
+constexpr double pageNoiseKibibytes = 32;
+
 /// A program, and the middle row of pixels of its first picture.
 struct Subject {
     std::vector<std::string> command;
@@ -171,8 +175,9 @@ Rows measureMemory(Desktop& desktop) {
          format("%.1f MiB, empty %.1f MiB: %.2f times", first, empty, first / empty), "at most 2 times",
          first <= 2 * empty},
         {"  after doing it again",
-         format("%+.2f MiB (a third time: %+.2f more)", second - first, third - second), "no higher",
-         second <= first},
+         format("%+.0f KiB (a third time: %+.0f more)", 1024 * (second - first), 1024 * (third - second)),
+         format("no higher, within %.0f KiB of noise", pageNoiseKibibytes),
+         1024 * (second - first) <= pageNoiseKibibytes},
     };
 }
 

@@ -3,7 +3,9 @@
 #include "engine/Stage.h"
 #include "engine/core/Utf8.h"
 #include "engine/text/CharMapLabel.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/RecentCache.h"
+#include "engine/text/Typesetter.h"
 
 namespace testing_support {
 namespace {
@@ -257,6 +259,81 @@ TEST(RecentCacheTest, KeepsWhatIsInUseAndStaysWithinItsBudget) {
     }
     EXPECT_EQ(made, 101);
     EXPECT_LE(counted.use_count() - 1, 10);
+}
+
+/// Keeps the pixels of each texture, so that what the atlas put where can be read back.
+class KeptPixels final : public Display {
+public:
+    struct Sheet final : Texture {
+        Sheet(const Image& image, int& live) : image(image), live(++live) {}
+        ~Sheet() override { --live; }
+        Image image;
+        int& live;
+    };
+
+    Image cut(const Texture& texture, Rect area) const {
+        const Image& sheet = static_cast<const Sheet&>(texture).image;
+        Image part(static_cast<int>(area.width), static_cast<int>(area.height));
+        for (int y = 0; y < part.height; ++y) {
+            for (int x = 0; x < part.width; ++x)
+                part.at(x, y) = sheet.at(static_cast<int>(area.x) + x, static_cast<int>(area.y) + y);
+        }
+        return part;
+    }
+
+    Size frameSize() const override { return {1, 1}; }
+    Size outputSize() const override { return {1, 1}; }
+    std::unique_ptr<Texture> createTexture(const Image& image) override {
+        auto sheet = std::make_unique<Sheet>(image, live);
+        mostLive = std::max(mostLive, live);
+        return sheet;
+    }
+    void updateTexture(Texture& texture, Point corner, const Image& image) override {
+        Image& sheet = static_cast<Sheet&>(texture).image;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x)
+                sheet.at(static_cast<int>(corner.x) + x, static_cast<int>(corner.y) + y) = image.at(x, y);
+        }
+    }
+    void beginFrame() override {}
+    void setClip(Rect) override {}
+    void draw(const Texture&, Rect, Rect, Color) override {}
+    void fill(Rect, Color) override {}
+    std::optional<Image> readPixels() override { return std::nullopt; }
+    void present() override {}
+
+    int live = 0;
+    int mostLive = 0;
+};
+
+TEST_F(LabelTest, TheGlyphAtlasKeepsEachGlyphWholeAndStaysWithinItsBudget) {
+    // Big glyphs of two sizes, enough to fill the two sheets of the budget about twice over.
+    constexpr std::size_t sheetBytes = std::size_t{512} * 512 * sizeof(Color);
+    constexpr std::uint32_t glyphCount = 400;
+    const GlyphStyle big{.emWidth = 48 * GlyphStyle::stepsPerPixel,
+                         .emHeight = 48 * GlyphStyle::stepsPerPixel};
+    const GlyphStyle bigger{.emWidth = 60 * GlyphStyle::stepsPerPixel,
+                            .emHeight = 60 * GlyphStyle::stepsPerPixel};
+    const Font& font = *Typesetter::getInstance().font(regularFont);
+    KeptPixels display;
+    GlyphAtlas atlas(2 * sheetBytes);
+
+    const auto isWhole = [&](std::uint32_t glyph, const GlyphStyle& style) {
+        const GlyphImage wanted = font.rasterise(glyph, style);
+        const GlyphAtlas::Entry& found = atlas.find(display, font, glyph, style);
+        if (!found.texture) return wanted.image.pixels.empty();
+        return display.cut(*found.texture, found.source).pixels == wanted.image.pixels &&
+               found.area == Rect{static_cast<float>(wanted.left), static_cast<float>(wanted.top),
+                                  wanted.image.size().width, wanted.image.size().height};
+    };
+    for (std::uint32_t glyph = 1; glyph <= glyphCount; ++glyph) {
+        EXPECT_TRUE(isWhole(glyph, glyph % 3 == 0 ? bigger : big)) << glyph;
+    }
+    // The latest are still on their sheets, and none has been drawn over by another.
+    for (std::uint32_t glyph = glyphCount; glyph > glyphCount - 100; --glyph) {
+        EXPECT_TRUE(isWhole(glyph, glyph % 3 == 0 ? bigger : big)) << glyph;
+    }
+    EXPECT_LE(display.mostLive, 2);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ public:
     /// Null when the display cannot hold the image.
     virtual std::unique_ptr<Texture> createTexture(const Image& image) = 0;
 
+    /// Replaces the texture's pixels from `corner` on. What has been drawn with it stays as it was.
+    virtual void updateTexture(Texture& texture, Point corner, const Image& image) = 0;
+
     /// Starts a frame, all black.
     virtual void beginFrame() = 0;
     virtual void setClip(Rect clip) = 0;

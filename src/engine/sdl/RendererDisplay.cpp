@@ -13,6 +13,10 @@ struct RendererTexture : Texture {
     bool opaque = false;
 };
 
+bool isOpaque(const Image& image) {
+    return std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == white.a; });
+}
+
 }  // namespace
 
 RendererDisplay::RendererDisplay(Size frameSize, Handle<SDL_Renderer> renderer, Handle<SDL_Surface> surface)
@@ -46,8 +50,15 @@ std::unique_ptr<Texture> RendererDisplay::createTexture(const Image& image) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
-    texture->opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == white.a; });
+    texture->opaque = isOpaque(image);
     return texture;
+}
+
+void RendererDisplay::updateTexture(Texture& texture, Point corner, const Image& image) {
+    auto& own = static_cast<RendererTexture&>(texture);
+    const SDL_Rect area = rounded({corner.x, corner.y, image.size().width, image.size().height});
+    SDL_UpdateTexture(own.handle.get(), &area, image.pixels.data(), image.width * bytesPerPixel);
+    own.opaque = own.opaque && isOpaque(image);
 }
 
 void RendererDisplay::beginFrame() {
@@ -72,12 +83,20 @@ void RendererDisplay::draw(const Texture& texture, Rect source, Rect target, Col
     const SDL_Rect from = rounded(source);
     const SDL_Rect to = rounded(target);
     SDL_RenderCopy(renderer_.get(), own.handle.get(), &from, &to);
+    queued();
+}
+
+void RendererDisplay::queued() {
+    if (++queuedDraws_ < drawsPerBatch) return;
+    SDL_RenderFlush(renderer_.get());
+    queuedDraws_ = 0;
 }
 
 void RendererDisplay::fill(Rect target, Color color) {
     const SDL_Rect pixels = rounded(target);
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_.get(), &pixels);
+    queued();
 }
 
 std::optional<Image> RendererDisplay::readPixels() {
@@ -93,6 +112,7 @@ std::optional<Image> RendererDisplay::readPixels() {
 
 void RendererDisplay::present() {
     SDL_RenderPresent(renderer_.get());
+    queuedDraws_ = 0;
 }
 
 }  // namespace engine::sdl

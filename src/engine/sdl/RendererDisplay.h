@@ -17,6 +17,7 @@ public:
     Size frameSize() const override { return frameSize_; }
     Size outputSize() const override;
     std::unique_ptr<Texture> createTexture(const Image& image) override;
+    void updateTexture(Texture& texture, Point corner, const Image& image) override;
     void beginFrame() override;
     void setClip(Rect clip) override;
     void draw(const Texture& texture, Rect source, Rect target, Color tint) override;
@@ -25,6 +26,13 @@ public:
     void present() override;
 
 private:
+    /// SDL queues draws in buffers that grow to fit the busiest frame so far and never shrink. Handing
+    /// them over in batches keeps those buffers at one size, whatever the screens drawn since launch.
+    static constexpr int drawsPerBatch = 256;
+
+    void queued();
+
+    int queuedDraws_ = 0;
     Size frameSize_;
     Handle<SDL_Surface> surface_;
     Handle<SDL_Renderer> renderer_;

@@ -38,6 +38,9 @@ struct GlyphStyle {
 
 /// A white glyph, and where its top-left corner lies from the pen, in pixels with y pointing down.
 struct GlyphImage {
+    /// White even where it is clear, so that no dark fringe appears when a texture is stretched.
+    static constexpr Color clear{255, 255, 255, 0};
+
     Image image;
     int left = 0;
     int top = 0;

@@ -53,10 +53,11 @@ void drawGlyph(Display& display, const TextLayout::Glyph& glyph, Point pen, cons
                            isFullWidth ? 0 : toSteps(at.x - left), toSteps(ink.outline * density),
                            toSteps(ink.blur * density)};
 
-    const auto& [texture, area] = Typesetter::getInstance().texture(display, glyph, style);
+    const auto& [texture, source, area] =
+        Typesetter::getInstance().atlas().find(display, *glyph.font, glyph.id, style);
     if (!texture) return;
     const Transform onDisplay{{stretch, stretch}, {left, std::round(at.y)}};
-    display.draw(*texture, {0, 0, area.width, area.height}, onDisplay.apply(area), ink.color);
+    display.draw(*texture, source, onDisplay.apply(area), ink.color);
 }
 
 }  // namespace

@@ -11,9 +11,6 @@ namespace {
 
 using GlyphHandle = Owned<FT_GlyphRec_, FT_Done_Glyph>;
 
-/// White even where it is clear, so that no dark fringe appears when a texture is stretched.
-constexpr Color clear{255, 255, 255, 0};
-
 /// FreeType counts in 64ths of a pixel.
 FT_Pos toFixed(int steps) {
     return static_cast<FT_Pos>(steps) * 64 / GlyphStyle::stepsPerPixel;
@@ -41,7 +38,7 @@ GlyphImage toImage(const FT_BitmapGlyphRec& glyph, int margin) {
     const auto width = static_cast<int>(glyph.bitmap.width);
     const auto height = static_cast<int>(glyph.bitmap.rows);
     if (width == 0 || height == 0) return {};
-    Image image(width + 2 * margin, height + 2 * margin, clear);
+    Image image(width + 2 * margin, height + 2 * margin, GlyphImage::clear);
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = glyph.bitmap.buffer + static_cast<std::ptrdiff_t>(y) * glyph.bitmap.pitch;
         for (int x = 0; x < width; ++x) image.at(x + margin, y + margin).a = row[x];
@@ -51,7 +48,7 @@ GlyphImage toImage(const FT_BitmapGlyphRec& glyph, int margin) {
 
 /// Blurs each row with a triangular weight and swaps rows for columns: twice blurs both ways.
 Image blurAndTranspose(const Image& image, int radius) {
-    Image result(image.height, image.width, clear);
+    Image result(image.height, image.width, GlyphImage::clear);
     const int totalWeight = (radius + 1) * (radius + 1);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
