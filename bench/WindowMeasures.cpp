@@ -176,7 +176,7 @@ Rows measureMemory(Desktop& desktop) {
          first <= 2 * empty},
         {"  after doing it again",
          format("%+.0f KiB (a third time: %+.0f more)", 1024 * (second - first), 1024 * (third - second)),
-         format("no higher, within %.0f KiB of noise", pageNoiseKibibytes),
+         format("no higher, within %.0f KiB", pageNoiseKibibytes),
          1024 * (second - first) <= pageNoiseKibibytes},
     };
 }

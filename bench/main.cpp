@@ -12,7 +12,7 @@
 namespace {
 
 void printLine(const char* measure, const char* figure, const char* bar, const char* verdict) {
-    std::printf("%-35s %-42s %-22s %s\n", measure, figure, bar, verdict);
+    std::printf("%-35s %-42s %-25s %s\n", measure, figure, bar, verdict);
     std::fflush(stdout);
 }
 
