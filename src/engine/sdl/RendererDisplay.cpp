@@ -83,10 +83,10 @@ void RendererDisplay::draw(const Texture& texture, Rect source, Rect target, Col
     const SDL_Rect from = rounded(source);
     const SDL_Rect to = rounded(target);
     SDL_RenderCopy(renderer_.get(), own.handle.get(), &from, &to);
-    queued();
+    countDraw();
 }
 
-void RendererDisplay::queued() {
+void RendererDisplay::countDraw() {
     if (++queuedDraws_ < drawsPerBatch) return;
     SDL_RenderFlush(renderer_.get());
     queuedDraws_ = 0;
@@ -96,7 +96,7 @@ void RendererDisplay::fill(Rect target, Color color) {
     const SDL_Rect pixels = rounded(target);
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_.get(), &pixels);
-    queued();
+    countDraw();
 }
 
 std::optional<Image> RendererDisplay::readPixels() {

@@ -30,7 +30,7 @@ private:
     /// them over in batches keeps those buffers at one size, whatever the screens drawn since launch.
     static constexpr int drawsPerBatch = 256;
 
-    void queued();
+    void countDraw();
 
     int queuedDraws_ = 0;
     Size frameSize_;
