@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 
 namespace testing_support {
 namespace {
@@ -31,6 +32,21 @@ std::vector<std::string> variablesWith(const Environment& changes) {
     return variables;
 }
 
+/// Each thread's name, and the kernel function that it sleeps in: enough to tell a deadlock from a slow
+/// machine.
+std::string threadWaits(pid_t program) {
+    std::string waits;
+    std::error_code error;
+    for (const auto& thread :
+         std::filesystem::directory_iterator(engine::format("/proc/%d/task", program), error)) {
+        const auto read = [&](const char* name) {
+            return std::string(engine::trimmed(engine::readFile(thread.path() / name).value_or("?")));
+        };
+        waits += engine::format("  %s: %s\n", read("comm").c_str(), read("wchan").c_str());
+    }
+    return waits;
+}
+
 std::vector<char*> nullTerminated(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
     for (std::string& text : texts) pointers.push_back(text.data());
@@ -49,7 +65,8 @@ void waitFor(const std::string& what, const std::function<bool()>& done) {
     }
 }
 
-Process::Process(std::vector<std::string> command, const Environment& environment) {
+Process::Process(std::vector<std::string> command, const Environment& environment) : name_(command.front()) {
+    for (std::size_t word = 1; word < command.size(); ++word) name_ += ' ' + command[word];
     posix_spawn_file_actions_t setUp;
     posix_spawn_file_actions_init(&setUp);
     posix_spawn_file_actions_addchdir_np(&setUp, folder_.path().c_str());
@@ -78,7 +95,12 @@ bool Process::hasEnded() {
 }
 
 int Process::exitStatus() {
-    waitFor("a program to end", [this] { return hasEnded(); });
+    try {
+        waitFor(name_ + " to end", [this] { return hasEnded(); });
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(error.what() + (", whose threads wait in\n" + threadWaits(id_)) +
+                                 "and which wrote\n" + errors());
+    }
     return *status_;
 }
 

@@ -40,6 +40,7 @@ public:
     std::string errors() const;
 
 private:
+    std::string name_;
     TempFolder folder_;
     pid_t id_ = 0;
     std::optional<int> status_;
