@@ -106,9 +106,12 @@ Desktop::~Desktop() {
 Environment Desktop::environmentFor(const std::optional<std::string>& name) {
     // D-Bus and the graphics driver leak a few bytes, and the driver is unloaded before it can be named in a
     // suppression. The sanitizers' other checks stay on, and the tests without a window look for leaks.
+    // Without a session bus, libdbus would fork to start one while the Java side starts its threads, and the
+    // sanitizer's allocator can deadlock in such a child. A bus that is not there fails at once.
     return {{"DISPLAY", name},
             {"WAYLAND_DISPLAY", std::nullopt},
             {"SDL_VIDEODRIVER", std::nullopt},
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session-bus"},
             {"LSAN_OPTIONS", "detect_leaks=0"}};
 }
 
