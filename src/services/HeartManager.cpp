@@ -105,7 +105,8 @@ void HeartManager::setServerInform(const std::string& base, const std::string& p
 void HeartManager::setServerAuth() {
     timeRequest = {.method = engine::HttpRequest::Method::post,
                    .url = serverBaseUrl + serverPath,
-                   .headers = MakerServers::authorization(serverCredential)};
+                   .headers = MakerServers::authorization(serverCredential),
+                   .staysOnServer = true};
 }
 
 void HeartManager::setCanGetServerTime(bool on) {

@@ -41,7 +41,8 @@ void KOVRA::logIn() {
          .url = url,
          .headers = MakerServers::authorization(ReleaseConfig::getInstance().webServer.credential),
          .body = reportForm(),
-         .tag = "KOVRA"},
+         .tag = "KOVRA",
+         .staysOnServer = true},
         lifetime_.guard([this](const auto& response) { onHttpRequestCompleted(response); }));
 }
 

@@ -53,7 +53,7 @@ void TimeManager::updateTimeFromLocal(const std::string& kind) {
 
 void TimeManager::updateTimeFromServer(const std::string& kind) {
     engine::HttpClient::getInstance().send(
-        {.url = serverUrl, .tag = kind},
+        {.url = serverUrl, .tag = kind, .staysOnServer = true},
         lifetime_.guard([this](const auto& response) { onTimestampHttpRequestCompleted(response); }));
 }
 

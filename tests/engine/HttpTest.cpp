@@ -134,6 +134,49 @@ TEST_F(Http, FollowsOnlySafeRedirectsAndKeepsItsCredentialFromOtherServers) {
     }
 }
 
+TEST_F(Http, ARequestThatStaysOnItsServerIsFollowedThereOnly) {
+    LoopbackServer plain(LoopbackServer::Scheme::http);
+    LoopbackServer other(LoopbackServer::Scheme::http);
+    other.serve("/hello", {"elsewhere"});
+    plain.serve("/hello", {"hello"});
+    plain.serve("/again", {.status = 307, .location = "/hello"});
+    plain.serve("/seen", {.status = 303, .location = "/hello"});
+    plain.serve("/away", {.status = 307, .location = other.url("/hello")});
+    const auto post = [&](const std::string& path) {
+        return fetch({.method = HttpRequest::Method::post,
+                      .url = plain.url(path),
+                      .headers = {basicAuthorization("a:b")},
+                      .body = "form",
+                      .staysOnServer = true});
+    };
+
+    EXPECT_EQ(post("/again").body, "hello");
+    EXPECT_EQ(post("/seen").body, "hello");
+    const auto sent = plain.requestsFor("/hello");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(std::tie(sent[0].method, sent[0].body), std::tuple("POST", "form"));
+    EXPECT_EQ(sent[0].headers.at("Authorization"), "Basic YTpi");
+    EXPECT_EQ(sent[1].method, "GET");
+
+    const auto away = post("/away");
+    EXPECT_EQ(away.status, 307);
+    EXPECT_EQ(away.redirectUrl, other.url("/hello"));
+    EXPECT_THAT(other.requests(), IsEmpty());
+
+    plain.redirect("/loop", "/loop");
+    EXPECT_EQ(post("/loop").status, 0);
+}
+
+TEST_F(Http, NothingThatHttpsLeadsToComesOverPlainHttp) {
+    LoopbackServer plain(LoopbackServer::Scheme::http);
+    plain.serve("/hello", {"hello"});
+    EXPECT_EQ(fetch({.url = plain.url("/hello"), .referrer = server.url("/page")}).error,
+              "plain http after https");
+    EXPECT_THAT(plain.requests(), IsEmpty());
+    EXPECT_EQ(fetch({.url = plain.url("/hello"), .referrer = plain.url("/page")}).body, "hello");
+    EXPECT_EQ(fetch({.url = server.url("/hello"), .referrer = plain.url("/page")}).body, "hello");
+}
+
 TEST_F(Http, IsBoundedInSizeAndTime) {
     EXPECT_TRUE(fetch({.url = server.url("/hello"), .maxBytes = 5}).succeeded());
     EXPECT_EQ(fetch({.url = server.url("/hello"), .maxBytes = 4}).error, "the reply is too large");

@@ -135,6 +135,49 @@ TEST_F(Web, ScrollsAndFollowsOnlyTheLinksThatAreTappedAndAllowed) {
     EXPECT_EQ(clicksBeneath, 0);
 }
 
+TEST_F(Web, AnHttpsPageLeadsToNothingOverPlainHttp) {
+    LoopbackServer secure;
+    HttpClient::getInstance().setCaFile(secure.caFile());
+    server.serve("/style.css", {"body { background: navy }", "text/css"});
+    server.serve("/red.png", {plainPng(9, 9, red), "image/png"});
+    server.serve("/plain", {"Plain"});
+    secure.serve("/page", {"<link rel='stylesheet' href='" + server.url("/style.css") + "'><img src='" +
+                           server.url("/red.png") + "'><p>Secure"});
+    secure.redirect("/down", server.url("/plain"));
+
+    view->loadUrl(secure.url("/page"));
+    settleRequests(*this);
+    EXPECT_TRUE(sees("Secure"));
+    EXPECT_EQ(shownAt(4, 4), white);
+    EXPECT_EQ(shownAt(300, 400), white);
+
+    view->loadUrl(secure.url("/down"));
+    settleRequests(*this);
+    EXPECT_EQ(events.back(), "fail /plain");
+    EXPECT_FALSE(sees("Plain"));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Web, WithoutARuleOnlyATapTakesItToAnotherServer) {
+    view->setShouldStartCallback(nullptr);
+    LoopbackServer other(LoopbackServer::Scheme::http);
+    other.serve("/away", {"Away"});
+    server.redirect("/out", other.url("/away"));
+    server.redirect("/in", "/inside");
+    server.serve("/inside", {"Inside"});
+
+    view->loadUrl(server.url("/out"));
+    settleRequests(*this);
+    EXPECT_THAT(other.requests(), IsEmpty());
+    view->loadUrl(server.url("/in"));
+    settleRequests(*this);
+    EXPECT_TRUE(sees("Inside"));
+
+    show("<a href='out'>Out</a>");
+    follow("Out");
+    EXPECT_TRUE(sees("Away"));
+}
+
 TEST_F(Web, WithoutAPageItDrawsNothingTakesNoTouchesAndCostsNothing) {
     view->loadUrl("");
     view->reload();

@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr long connectionsPerHost = 6;
+constexpr int temporaryRedirect = 307;
+constexpr int permanentRedirect = 308;
 
 /// A new request, the end and libcurl's own deadlines each cut the wait short.
 constexpr int idleMilliseconds = 3'600'000;
@@ -95,13 +97,48 @@ void HttpClient::send(HttpRequest request, Completion completion) {
             --pendingCount_;
             completion(response);
         });
+    start(std::move(request), std::move(complete), maxRedirects);
+}
 
-    if (!Url::parse(request.url)) {
-        HttpResponse refusal;
-        refusal.error = "not an http or https address";
-        refusal.tag = request.tag;
-        post([complete, refusal] { complete(refusal); });
-        return;
+void HttpClient::start(HttpRequest request, Completion complete, int redirectsLeft) {
+    const auto refuse = [&](const char* why) {
+        HttpResponse refused;
+        refused.error = why;
+        refused.tag = request.tag;
+        post([complete, refused] { complete(refused); });
+    };
+    const auto url = Url::parse(request.url);
+    if (!url) return refuse("not an http or https address");
+    const auto page = Url::parse(request.referrer);
+    if (page && !mayLeadTo(*page, *url)) return refuse("plain http after https");
+
+    if (request.staysOnServer && request.followsRedirects) {
+        // libcurl would follow the redirect to any server, so these are followed here, one at a time.
+        HttpRequest next = request;
+        request.followsRedirects = false;
+        complete = lifetime_.guard([this, next = std::move(next), from = *url, complete,
+                                    redirectsLeft](const HttpResponse& response) {
+            const auto to = Url::parse(response.redirectUrl);
+            if (!to || !to->isSameServer(from) || !mayLeadTo(from, *to)) {
+                complete(response);
+                return;
+            }
+            if (redirectsLeft == 0) {
+                HttpResponse failed;
+                failed.error = "too many redirects";
+                failed.tag = response.tag;
+                complete(failed);
+                return;
+            }
+            HttpRequest again = next;
+            again.url = response.redirectUrl;
+            // As libcurl does: only these two repeat a POST; the others turn it into a GET.
+            if (response.status != temporaryRedirect && response.status != permanentRedirect) {
+                again.method = HttpRequest::Method::get;
+                again.body.clear();
+            }
+            start(std::move(again), complete, redirectsLeft - 1);
+        });
     }
     if (!worker_) worker_ = std::make_unique<Worker>();
     worker_->add(std::make_unique<Transfer>(std::move(request), caFile_, std::move(complete)));

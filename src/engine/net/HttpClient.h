@@ -24,9 +24,15 @@ struct HttpRequest {
     bool followsRedirects = true;
     std::size_t maxBytes = std::size_t{8} << 20;
     std::chrono::milliseconds timeout = std::chrono::seconds(60);
+    /// Redirects are followed only on the server first asked; one to another server is the response.
+    bool staysOnServer = false;
+    /// The page or the address that led here, if any: nothing that https leads to comes over plain http.
+    std::string referrer{};
 };
 
 inline constexpr int httpOk = 200;
+/// At the most, for one request or one page.
+inline constexpr int maxRedirects = 10;
 
 struct HttpResponse {
     int status = 0;  ///< 0 when no whole reply arrived.
@@ -40,8 +46,8 @@ struct HttpResponse {
 };
 
 /// Transfers over http and https, and nothing else, on a thread that starts with the first request.
-/// Certificates are verified, and a redirect never leads from https to http. Transfers under way when the
-/// engine stops are dropped, not waited for.
+/// Certificates are verified, and neither a redirect nor a `referrer` leads from https to http. Transfers
+/// under way when the engine stops are dropped, not waited for.
 class HttpClient : public Singleton<HttpClient> {
 public:
     using Completion = std::function<void(const HttpResponse& response)>;
@@ -61,6 +67,8 @@ public:
 
 private:
     class Worker;
+
+    void start(HttpRequest request, Completion complete, int redirectsLeft);
 
     std::string caFile_;
     int pendingCount_ = 0;

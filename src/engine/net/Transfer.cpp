@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr long maxRedirects = 10;
 constexpr long connectSeconds = 30;
 constexpr const char* webProtocols = "http,https";
 
@@ -22,7 +21,7 @@ Transfer::Transfer(HttpRequest request, const std::string& caFile, HttpClient::C
     curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
                        url && url->scheme == "http" ? webProtocols : "https");
     curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request_.followsRedirects ? 1L : 0L);
-    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
+    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(maxRedirects));
     curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connectSeconds);
     curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout.count()));
     curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

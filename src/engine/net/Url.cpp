@@ -29,9 +29,9 @@ bool moveTo(const Parser& parser, const std::string& address) {
     return parser && curl().url_set(parser.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
 }
 
-std::string partOf(const Parser& parser, CURLUPart part) {
+std::string partOf(const Parser& parser, CURLUPart part, unsigned int flags = 0) {
     char* text = nullptr;
-    curl().url_get(parser.get(), part, &text, 0);
+    curl().url_get(parser.get(), part, &text, flags);
     const CurlOwned<char, &Curl::free> owned(text);
     return text ? text : "";
 }
@@ -51,7 +51,8 @@ std::optional<Url> Url::parse(const std::string& address) {
     const Parser parser(curl().url());
     if (!moveTo(parser, address)) return std::nullopt;
 
-    Url url{lowerCase(partOf(parser, CURLUPART_SCHEME)), lowerCase(partOf(parser, CURLUPART_HOST))};
+    Url url{lowerCase(partOf(parser, CURLUPART_SCHEME)), lowerCase(partOf(parser, CURLUPART_HOST)),
+            partOf(parser, CURLUPART_PORT, CURLU_DEFAULT_PORT)};
     if (url.scheme != "http" && url.scheme != "https") return std::nullopt;
     return url;
 }
@@ -59,6 +60,10 @@ std::optional<Url> Url::parse(const std::string& address) {
 bool Url::isWithin(std::string_view domain) const {
     const std::string wanted = lowerCase(domain);
     return !wanted.empty() && (host == wanted || host.ends_with("." + wanted));
+}
+
+bool mayLeadTo(const Url& from, const Url& to) {
+    return from.scheme != "https" || to.scheme == "https";
 }
 
 std::string resolveUrl(const std::string& base, const std::string& link) {

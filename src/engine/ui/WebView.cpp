@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/net/Url.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/web/PageLoad.h"
@@ -11,6 +12,12 @@ namespace {
 
 std::string withoutFragment(const std::string& url) {
     return url.substr(0, url.find('#'));
+}
+
+bool isSameServer(const std::string& from, const std::string& to) {
+    const auto source = Url::parse(from);
+    const auto target = Url::parse(to);
+    return source && target && source->isSameServer(*target);
 }
 
 }  // namespace
@@ -76,10 +83,11 @@ bool WebView::mayStart(const std::string& url) {
 
 void WebView::navigate(const std::string& url, bool byTap) {
     followingTap_ = byTap;
-    const auto mayRedirect = [this](const std::string& target) {
+    const auto mayRedirect = [this](const std::string& from, const std::string& to) {
         const auto self = shared_from_this();
         const auto load = load_;
-        const bool allowed = mayStart(target);
+        // Without a rule of its own, a view goes to another server only where the player's tap led.
+        const bool allowed = (shouldStart_ || followingTap_ || isSameServer(from, to)) && mayStart(to);
         // The call-back has started another load.
         if (load_ != load) return false;
         if (!allowed) load_.reset();

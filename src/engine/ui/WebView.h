@@ -35,7 +35,8 @@ public:
     /// The address of the page, or the one that `loadUrl` has been given since.
     const std::string& url() const { return url_; }
 
-    /// Asked before a link or a redirect is followed; false refuses it. All are followed without one.
+    /// Asked before a link or a redirect of the page is followed; false refuses it. Without one, every link
+    /// is followed, and a redirect to another server only after the player's tap.
     void setShouldStartCallback(ShouldStart callback) { shouldStart_ = std::move(callback); }
     void setDidFinishCallback(Notice callback) { didFinish_ = std::move(callback); }
     void setDidFailCallback(Notice callback) { didFail_ = std::move(callback); }

@@ -6,7 +6,6 @@ namespace engine {
 namespace {
 
 // What a page may cost, whatever its server has in mind.
-constexpr int maxRedirects = 10;
 constexpr int maxParts = 100;
 constexpr int maxParses = 4;
 constexpr std::size_t maxTextBytes = std::size_t{512} << 10;
@@ -24,7 +23,13 @@ PageLoad::PageLoad(Size viewport, Callbacks callbacks)
     : viewport_(viewport), callbacks_(std::move(callbacks)) {}
 
 void PageLoad::start(const std::string& url) {
-    fetch({.url = url, .followsRedirects = false, .maxBytes = maxTextBytes}, &PageLoad::onDocument);
+    fetchDocument(url, "");
+}
+
+/// Redirects of the page come back here, so that the view can treat one as it would a link.
+void PageLoad::fetchDocument(const std::string& url, const std::string& referrer) {
+    fetch({.url = url, .followsRedirects = false, .maxBytes = maxTextBytes, .referrer = referrer},
+          &PageLoad::onDocument);
 }
 
 void PageLoad::fetch(HttpRequest request, Handler handler) {
@@ -36,7 +41,7 @@ void PageLoad::fetch(HttpRequest request, Handler handler) {
 
 void PageLoad::onDocument(const std::string& url, const HttpResponse& response) {
     if (!response.redirectUrl.empty() && ++redirects_ <= maxRedirects) {
-        if (callbacks_.mayRedirect(response.redirectUrl)) start(response.redirectUrl);
+        if (callbacks_.mayRedirect(url, response.redirectUrl)) fetchDocument(response.redirectUrl, url);
     } else if (response.succeeded() && isMarkup(response.contentType) && PageNode::canParse(response.body)) {
         source_->url = url;
         source_->html = response.body;
@@ -63,7 +68,7 @@ bool PageLoad::fetchParts(const std::set<std::string>& urls, std::size_t maxByte
         if (partsRequested_ == maxParts) break;
         ++partsRequested_;
         ++partsAwaited_;
-        fetch({.url = url, .maxBytes = maxBytes}, handler);
+        fetch({.url = url, .maxBytes = maxBytes, .referrer = source_->url}, handler);
     }
     return partsAwaited_ > 0;
 }

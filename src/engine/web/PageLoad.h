@@ -14,8 +14,8 @@ namespace engine {
 class PageLoad : public std::enable_shared_from_this<PageLoad> {
 public:
     struct Callbacks {
-        /// False stops the load at this redirect, and `ended` is not called.
-        std::function<bool(const std::string& url)> mayRedirect;
+        /// False stops the load at this redirect of the page, and `ended` is not called.
+        std::function<bool(const std::string& from, const std::string& to)> mayRedirect;
         /// The page is null when it could not be had. A missing style sheet or picture is no failure.
         std::function<void(const std::string& url, std::shared_ptr<PageNode> page)> ended;
     };
@@ -28,6 +28,7 @@ private:
     using Handler = void (PageLoad::*)(const std::string& url, const HttpResponse& response);
 
     void fetch(HttpRequest request, Handler handler);
+    void fetchDocument(const std::string& url, const std::string& referrer);
     void onDocument(const std::string& url, const HttpResponse& response);
     void parse();
     bool fetchParts(const std::set<std::string>& urls, std::size_t maxBytes, Handler handler);

@@ -28,7 +28,7 @@ std::vector<PromotedApp> promotedApps(const json::Value& list) {
 void AdsManager::createCrossPromotionAd(Text url) {
     if (!hasDialogAds || crossPromotionLaunchCounter == 0 || url.empty()) return;
     engine::HttpClient::getInstance().send(
-        {.url = url, .tag = "CrossPromotionAdJson"},
+        {.url = url, .tag = "CrossPromotionAdJson", .staysOnServer = true},
         lifetime_.guard([this](const auto& response) { onCrossPromotionAdsHttpRequestCompleted(response); }));
 }
 

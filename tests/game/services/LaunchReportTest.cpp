@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "game/support/GameFixture.h"
 #include "services/KOVRA.h"
 #include "shell/ads/AdsManager.h"
@@ -12,6 +15,7 @@ namespace {
 using namespace tessaroune;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 using testing::Pair;
 
 constexpr const char* path = "/kovra/post/post_android.php";
@@ -88,6 +92,20 @@ TEST_F(LaunchReport, TakesOnlyTheFirstReplyThatIsAnObjectWithStatus200) {
         EXPECT_EQ(storedId(), 4) << id;
         EXPECT_TRUE(allowsPopUp());
     }
+}
+
+TEST_F(LaunchReport, FollowsNoRedirectToAnotherServer) {
+    LoopbackServer other;
+    other.serve(path, {R"({"USERID": 7})"});
+    std::ostringstream both;
+    both << std::ifstream(server.caFile()).rdbuf() << std::ifstream(other.caFile()).rdbuf();
+    config.caFile = dataFolder.write("both.pem", both.str()).string();
+
+    server.serve(path, {.status = 307, .location = other.url(path)});
+    startGame();
+    settleRequests(*this);
+    EXPECT_THAT(other.requests(), IsEmpty());
+    EXPECT_EQ(storedId(), 0);
 }
 
 }  // namespace
