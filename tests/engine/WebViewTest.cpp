@@ -141,8 +141,9 @@ TEST_F(Web, AnHttpsPageLeadsToNothingOverPlainHttp) {
     server.serve("/style.css", {"body { background: navy }", "text/css"});
     server.serve("/red.png", {plainPng(9, 9, red), "image/png"});
     server.serve("/plain", {"Plain"});
-    secure.serve("/page", {"<link rel='stylesheet' href='" + server.url("/style.css") + "'><img src='" +
-                           server.url("/red.png") + "'><p>Secure"});
+    secure.serve("/page",
+                 {"<link rel='stylesheet' href='" + server.url("/style.css") + "'><img src='" +
+                  server.url("/red.png") + "'><p>Secure <a href='" + server.url("/plain") + "'>Link</a>"});
     secure.redirect("/down", server.url("/plain"));
 
     view->loadUrl(secure.url("/page"));
@@ -150,6 +151,8 @@ TEST_F(Web, AnHttpsPageLeadsToNothingOverPlainHttp) {
     EXPECT_TRUE(sees("Secure"));
     EXPECT_EQ(shownAt(4, 4), white);
     EXPECT_EQ(shownAt(300, 400), white);
+    follow("Link");
+    EXPECT_EQ(events.back(), "fail /plain");
 
     view->loadUrl(secure.url("/down"));
     settleRequests(*this);

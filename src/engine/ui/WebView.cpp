@@ -97,7 +97,7 @@ void WebView::navigate(const std::string& url, bool byTap) {
         onLoaded(at, std::move(page));
     };
     load_ = std::make_shared<PageLoad>(contentSize(), PageLoad::Callbacks{mayRedirect, ended});
-    load_->start(url);
+    load_->start(url, byTap && page_ ? url_ : "");
 }
 
 void WebView::onLoaded(const std::string& url, std::shared_ptr<PageNode> page) {

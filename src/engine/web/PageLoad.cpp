@@ -22,8 +22,8 @@ bool isMarkup(const std::string& contentType) {
 PageLoad::PageLoad(Size viewport, Callbacks callbacks)
     : viewport_(viewport), callbacks_(std::move(callbacks)) {}
 
-void PageLoad::start(const std::string& url) {
-    fetchDocument(url, "");
+void PageLoad::start(const std::string& url, const std::string& referrer) {
+    fetchDocument(url, referrer);
 }
 
 /// Redirects of the page come back here, so that the view can treat one as it would a link.

@@ -22,7 +22,8 @@ public:
 
     PageLoad(Size viewport, Callbacks callbacks);
 
-    void start(const std::string& url);
+    /// `referrer` is the page whose link this is, if any.
+    void start(const std::string& url, const std::string& referrer = "");
 
 private:
     using Handler = void (PageLoad::*)(const std::string& url, const HttpResponse& response);
