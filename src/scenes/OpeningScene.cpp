@@ -114,6 +114,9 @@ void OpeningScene::addNameBox(Point top) {
     nameEditBox->setPlaceholderFont(font, textSize);
     nameEditBox->setPlaceholderColor(grey);
     nameEditBox->setMaxLength(longestName);
+    // Names are shown on the friends list and the card in the same font, which would draw a box instead.
+    nameEditBox->setRefusalCallback(
+        [this] { warningLabel->setText(LocalizedString("NAME_LETTER_WARNING")); });
 }
 
 /// Returns the y of the top of the icons' captions.

@@ -54,6 +54,27 @@ TEST_F(EditBoxTest, TheLimitCountsCharactersAndAPasteLosesItsControlCharacters) 
     EXPECT_EQ(box->text(), "さくら𠮷abcd");
 }
 
+TEST_F(EditBoxTest, TheLimitCountsWhatThePlayerSeesAndNoLetterIsCutOrDrawnAsABox) {
+    int refusals = 0;
+    box->setRefusalCallback([&] { ++refusals; });
+    const std::string accented = "a\u0301\u0304\u0307";
+    const std::string acute = "e\u0301";
+    tap(*box);
+    type(accented + "bcdef" + acute + acute + "x");
+    EXPECT_EQ(box->text(), accented + "bcdef" + acute + acute);
+    send(Kind::backspace);
+    send(Kind::left);
+    send(Kind::erase);
+    type("y" + acute);
+    EXPECT_EQ(box->text(), accented + "bcdefy" + acute);
+    EXPECT_EQ(refusals, 0);
+
+    box->setText("");
+    type("\U0001F469\u200D\U0001F469\u200D\U0001F467 \u05E9\u05DC\u05D5\u05DD \u0633\u0644\u0627\u0645 ok");
+    EXPECT_EQ(box->text(), "   ok");
+    EXPECT_GT(refusals, 0);
+}
+
 TEST_F(EditBoxTest, EditsAtTheCaret) {
     box->setText("あいうえ");
     tap({50 + 16 + 2 * 25, 300});

@@ -1,10 +1,13 @@
 #include "engine/ui/EditBox.h"
 
+#include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/core/Utf8.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Graphemes.h"
 #include "engine/text/Label.h"
 
 namespace engine {
@@ -25,6 +28,10 @@ std::u32string printable(const std::string& text) {
                character == 0x2029 || character == replacementCharacter;
     });
     return characters;
+}
+
+std::size_t graphemeCount(std::u32string_view text) {
+    return graphemeBounds(text).size() - 1;
 }
 
 void cover(Node& mark, Rect area) {
@@ -99,7 +106,10 @@ EditBox::EditBox(Size size, const std::string& background)
         if (!containsPoint(touch.location)) {
             endEditing();
         } else if (composition_.empty()) {
-            caret_ = field_->gapAt(touch.location);
+            // Never inside a letter and its accents.
+            const std::size_t gap = field_->gapAt(touch.location);
+            const auto bounds = graphemeBounds(characters_);
+            caret_ = *std::prev(std::upper_bound(bounds.begin(), bounds.end(), gap));
             refresh();
         }
         return false;
@@ -203,23 +213,56 @@ void EditBox::onTextEvent(const TextEvent& event) {
 
 void EditBox::pressKey(TextEvent::Kind key) {
     using Kind = TextEvent::Kind;
-    if (key == Kind::backspace && caret_ > 0) characters_.erase(--caret_, 1);
-    if (key == Kind::erase) characters_.erase(caret_, 1);
-    if (key == Kind::left && caret_ > 0) --caret_;
-    if (key == Kind::right && caret_ < characters_.size()) ++caret_;
+    const std::size_t before = caret_ - graphemeStep(-1);
+    const std::size_t after = caret_ + graphemeStep(1);
+    if (key == Kind::backspace) {
+        characters_.erase(before, caret_ - before);
+        caret_ = before;
+    }
+    if (key == Kind::erase) characters_.erase(caret_, after - caret_);
+    if (key == Kind::left) caret_ = before;
+    if (key == Kind::right) caret_ = after;
     if (key == Kind::home) caret_ = 0;
     if (key == Kind::end) caret_ = characters_.size();
     if (key == Kind::enter && !justConfirmed_) endEditing();
 }
 
+/// How many characters the caret's neighbour in that direction has, 0 at the end.
+std::size_t EditBox::graphemeStep(int direction) const {
+    const auto bounds = graphemeBounds(characters_);
+    const auto at = std::lower_bound(bounds.begin(), bounds.end(), caret_);
+    if (direction < 0) return at == bounds.begin() ? 0 : caret_ - *std::prev(at);
+    return at == bounds.end() || std::next(at) == bounds.end() ? 0 : *std::next(at) - caret_;
+}
+
+/// As much of the start of `characters` as fits beside what the box holds, in whole letters.
 std::u32string EditBox::fitting(const std::u32string& characters) const {
-    return characters.substr(0, maxLength_ - std::min(maxLength_, characters_.size()));
+    const auto bounds = graphemeBounds(characters);
+    for (const std::size_t end : std::ranges::reverse_view(bounds)) {
+        std::u32string taken = characters.substr(0, end);
+        if (graphemeCount(std::u32string(characters_).insert(caret_, taken)) <= maxLength_) return taken;
+    }
+    return {};
+}
+
+/// Leaves out each letter that the font would draw as a replacement.
+std::u32string EditBox::drawable(const std::u32string& characters) const {
+    const auto bounds = graphemeBounds(characters);
+    std::u32string kept;
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+        const std::u32string letter = characters.substr(bounds[i], bounds[i + 1] - bounds[i]);
+        const Label probe(encodeUtf8(letter), field_->label->font(), field_->label->fontSize());
+        if (!probe.hasMissingGlyphs()) kept += letter;
+    }
+    return kept;
 }
 
 void EditBox::insert(const std::u32string& characters) {
-    const std::u32string taken = fitting(characters);
+    const std::u32string shown = drawable(characters);
+    const std::u32string taken = fitting(shown);
     characters_.insert(caret_, taken);
     caret_ += taken.size();
+    if (shown.size() < characters.size() && refusal_) refusal_();
 }
 
 void EditBox::confirmComposition() {

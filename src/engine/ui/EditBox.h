@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -31,8 +32,12 @@ public:
     void setPlaceholderFont(const std::string& font, float size);
     void setPlaceholderColor(Color color);
 
-    /// In characters, not bytes.
+    /// In the characters that the player sees, an accented letter or an emoji sequence counting as one.
+    /// The box never holds part of one.
     void setMaxLength(std::size_t characters);
+
+    /// The box leaves out what its font cannot draw, and then calls this.
+    void setRefusalCallback(std::function<void()> callback) { refusal_ = std::move(callback); }
 
     bool isEditing() const { return editing_; }
     void beginEditing();
@@ -50,6 +55,8 @@ private:
     class Field;
 
     std::u32string fitting(const std::u32string& characters) const;
+    std::u32string drawable(const std::u32string& characters) const;
+    std::size_t graphemeStep(int direction) const;
     void insert(const std::u32string& characters);
     void confirmComposition();
     void pressKey(TextEvent::Kind key);
@@ -64,6 +71,7 @@ private:
     std::size_t maxLength_ = std::numeric_limits<std::size_t>::max();
     bool editing_ = false;
     bool justConfirmed_ = false;
+    std::function<void()> refusal_;
 };
 
 }  // namespace engine

@@ -55,6 +55,9 @@ protected:
             read();
             player.tapPicture(icon);
         }
+        player.tapText(Player::text("OPENING_NAME_MSG"));
+        player.type("\U0001F600");
+        read();
     }
 
     void readTabs() {

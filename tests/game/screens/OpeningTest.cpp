@@ -42,6 +42,8 @@ TEST(Opening, AsksForTheIconAndThenTheName) {
     EXPECT_TRUE(saved::isFirstTime().load());
 
     player.tapText(Player::text("OPENING_NAME_MSG"));
+    player.type("\U0001F600");
+    EXPECT_TRUE(player.sees(Player::text("NAME_LETTER_WARNING")));
     player.type("あいうえおかきくけ");
     player.tapPicture(start);
 
