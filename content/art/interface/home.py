@@ -25,13 +25,18 @@ def footer(height):
 
     The same picture is laid at half opacity, and twice as tall, over the lower part of every large portrait
     and gift, with white text in its upper half: so it is a dark, almost neutral glass that dims what lies
-    beneath without greying it, and it keeps its tiles to one course along the screen's edge, as the header
-    does at the top.
+    beneath without greying it. Its bright tiles keep to one course along the screen's edge, as the header's
+    do at the top; above them, where a banner would lie, dark ones rise and fade, which shows on the bar but
+    hardly through it.
     """
+    def glaze_at(_x, depth, chance):
+        return mix(BLACKOUT, DEEP, 0.1 + depth * 0.3 + chance.uniform(-0.05, 0.05))
+
     return document(WIDEST, height,
                     linear_gradient("footer", (0, BLACKOUT), (1, mix(INK, BLACKOUT, 0.5))),
                     rect(0, 0, WIDEST, height, "url(#footer)"),
                     rect(0, 0, WIDEST, 1.5, mix(INK, GLASS, 0.25)),
+                    waves(WIDEST, height - 70, height - 24, 16, glaze_at, swell=5),
                     frieze(WIDEST, height - 7, 12))
 
 
