@@ -35,11 +35,27 @@ protected:
 };
 
 TEST_F(LabelTest, BreaksLinesWhereTheLanguageAllows) {
+    // Five letters fit on a line. No letter stands alone on a paragraph's last line: the line before gives
+    // it one or two where it may break before them, if it keeps two and the last line still fits. A word
+    // or a blank gives nothing.
     const std::vector<Lines> cases{
-        {"あいうえお", "かき"},   {"あいうえ", "お。かき"}, {"你好世界", "呀，再见"},
-        {"あいうえ", "ちょっと"}, {"あいうえ", "「お」"},   {"Good ", "morning, ", "you"},
-        {"あいうえお   ", "か"},  {"MMMMMM", "MM"},         {"MMMMM", "M。"},
-        {"a\r\n", "\n", "b"},     {"あいう", "２６３歩"},
+        {"あいうえお", "かき"},
+        {"あいうえ", "お。かき"},
+        {"你好世界", "呀，再见"},
+        {"あいうえ", "ちょっと"},
+        {"あいうえ", "「お」"},
+        {"Good ", "morning, ", "you"},
+        {"あいうえお   ", "か"},
+        {"MMMMMM", "MM"},
+        {"MMMMM", "M。"},
+        {"a\r\n", "\n", "b"},
+        {"あいう", "２６３歩"},
+        {"あいうえ", "おか"},
+        {"什么都别", "改了。"},
+        {"あいう", "えお。"},
+        {"あいう", "かーき"},
+        {"あいうえか", "お！！！！"},
+        {"あいうえお", "かきくけ", "こさ\n", "しすせそ", "たち"},
     };
     for (const Lines& expected : cases) {
         std::string text;
@@ -51,6 +67,7 @@ TEST_F(LabelTest, BreaksLinesWhereTheLanguageAllows) {
         EXPECT_FALSE(label.hasMissingGlyphs()) << text;
     }
     EXPECT_EQ(Label("あ。い", regularFont, 20, {5, 0}).lineCount(), 3) << "a box too narrow for any letter";
+    EXPECT_EQ(linesOf(Label("あいう", regularFont, 20, {40, 0})), (Lines{"あい", "う"}));
 }
 
 TEST_F(LabelTest, MeasuresAreRightAtOnceAfterEachSetter) {
@@ -63,7 +80,8 @@ TEST_F(LabelTest, MeasuresAreRightAtOnceAfterEachSetter) {
 
     label.setLineHeight(49);
     label.setLineSpacing(-10);
-    EXPECT_EQ(label.textSize(), (Size{324, 88}));
+    // Eleven and two: the thirteenth letter does not stand alone.
+    EXPECT_EQ(label.textSize(), (Size{297, 88}));
     label.setContentSize({50, 50});
     EXPECT_EQ(label.lineCount(), 2);
     EXPECT_EQ(label.contentSize(), (Size{340, 10}));

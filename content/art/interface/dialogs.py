@@ -1,10 +1,10 @@
 """The yes/no dialog, the review prompt and the frame of the cross-promotion pop-up."""
 
 from palette import CORAL, DEEP, GOLD, INK, LAGOON, PAPER, SAND, SEA, WHITE, mix
-from svg import circle, clipped, document, rect
+from svg import circle, clipped, document, group, rect
 
 from . import symbols
-from .mosaic import frieze, rings, tiled_heart
+from .mosaic import frieze, rings, tile, tiled_heart
 from .shapes import BLACKOUT, NARROWEST, PANEL_RADIUS, plain, pressed, rounded, slab
 from .symbols import outlined, solid
 from .words import lettering, localized
@@ -16,15 +16,31 @@ REVIEW_BUTTONS = {"btn_valuation_yes": ((True, False), CORAL, WHITE),
                   "btn_valuation_info": ((True, True), SEA, WHITE)}
 
 
+# The panel is stretched to the screen's width, and its buttons move apart faster than it grows, so both keep
+# clear sides: the panel's, off the screen's edges, and the buttons', inside the panel's, up to a width of 768.
+DIALOG_HEIGHT, DIALOG_SIDE, DIALOG_BUTTON_SIDE = 340, 18, 42
+TITLE_ROW = 60  # mirrors the buttons' row, 20 above the bottom edge
+
+
+def _title_ornament():
+    """Tiles that lead to the title from both sides, round a faint mark: a dialog without a title still has
+    its heading, and a title lies over the mark without losing its contrast."""
+    middle = NARROWEST / 2
+    tiles = [tile(middle + side * (148 + step * 17), TITLE_ROW, 11 - step * 0.8,
+                  mix(LAGOON, DEEP, step * 0.09), 45 + side * step * 4)
+             for side in (-1, 1) for step in range(8)]
+    return [group(tiled_heart(middle, TITLE_ROW + 4, 84), opacity=0.16), tiles]
+
+
 def _dialog_panel():
-    height = 340
-    outline = rect(6, 1, NARROWEST - 12, height - 2, DEEP, PANEL_RADIUS, stroke=LAGOON, stroke_width=2)
-    return document(NARROWEST, height, outline, clipped("panel", outline, frieze(NARROWEST, 10, 12)))
+    width = NARROWEST - 2 * DIALOG_SIDE
+    outline = rect(DIALOG_SIDE, 1, width, DIALOG_HEIGHT - 2, DEEP, PANEL_RADIUS, stroke=LAGOON, stroke_width=2)
+    return document(NARROWEST, DIALOG_HEIGHT, outline,
+                    clipped("panel", outline, frieze(NARROWEST, 10, 12)), _title_ornament())
 
 
 def _dialog_button():
-    """A wide screen pushes the buttons outwards faster than the panel grows; the clear sides absorb that."""
-    width, height, side = 310, 80, 34
+    width, height, side = 310, 80, DIALOG_BUTTON_SIDE
     return document(width, height, slab(side, 6, width - 2 * side, height - 8, PAPER))
 
 

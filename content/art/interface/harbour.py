@@ -55,9 +55,9 @@ def _house(width, height, shade, chance):
 
 
 def _clock_tower():
-    return [rect(-14, -104, 28, 104, SAND), rect(6, -104, 8, 104, mix(SAND, DEEP, 0.2)),
-            path("M-19-104L0-134L19-104z", EMBER), circle(0, -86, 10, GOLD, stroke=DEEP, stroke_width=2),
-            stroke("M0-92v6l4 3", DEEP, 1.6), rect(-3, -64, 6, 14, DEEP, 3)]
+    return [rect(-14, -74, 28, 74, SAND), rect(6, -74, 8, 74, mix(SAND, DEEP, 0.2)),
+            path("M-19-74L0-104L19-74z", EMBER), circle(0, -56, 10, GOLD, stroke=DEEP, stroke_width=2),
+            stroke("M0-62v6l4 3", DEEP, 1.6), rect(-3, -38, 6, 14, DEEP, 3)]
 
 
 def _town():

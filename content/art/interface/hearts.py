@@ -16,6 +16,7 @@ WARM, COLD = mix(CORAL, EMBER, 0.45), "#4f80b3"
 # that the hearts appear on the contact's side and cover none of the answer.
 ROW_WIDTH, ROW_HEIGHT = 640, 156
 CRACK = "M0-6.5L-2.5-2L2 1.5L-1 5.5L0 10.5"
+CRACK_TOP = "M0-6.5L-1.5-4"
 
 
 def _frame():
@@ -44,16 +45,37 @@ def _broken_heart(x, y, size, gap):
     return placed(x, y, halves, scale=size / 24)
 
 
+def _halo(colour, scale, weight, **attributes):
+    """A heart's outline round the gauge's own, with a light line along it."""
+    outline = [path(HEART, "none", stroke=colour, stroke_width=weight * 2.4 / scale, stroke_linejoin="round",
+                    opacity=0.3),
+               path(HEART, "none", stroke=colour, stroke_width=weight / scale, stroke_linejoin="round"),
+               path(HEART, "none", stroke=WHITE, stroke_width=weight * 0.3 / scale, stroke_linejoin="round")]
+    return placed(MIDDLE, MIDDLE, outline, scale=scale, **attributes)
+
+
+# The effect lies over the gauge's percentage, so it draws round the heart and leaves its middle clear.
 def _gauge_rising(step):
-    reach = 36 + step * 5
+    reach = 40 + step * 3
     sparks = [solid(SPARKLE, MIDDLE + reach * math.cos(ray * math.tau / 8),
                     MIDDLE + reach * math.sin(ray * math.tau / 8), 8 + step * 2, (GOLD, WHITE)[ray % 2])
               for ray in range(8)]
-    return document(SIZE, SIZE, placed(MIDDLE, MIDDLE, _edged_heart(CORAL), scale=1.8 + step * 0.7), sparks)
+    return document(SIZE, SIZE, _halo(CORAL, 3.7 + step * 0.3, 6 - step, opacity=1.15 - step * 0.15),
+                    sparks)
 
 
 def _gauge_falling(step):
-    return document(SIZE, SIZE, _broken_heart(MIDDLE, MIDDLE, 84, (step - 1) * 0.9))
+    """The heart's outline breaks in two at its notch, and chips fall from its tip."""
+    gap, scale = step * 2.5, 3.8
+    halves = []
+    for side in (-1, 1):
+        region = path(f"M0-14V-6.5L-1.5-4L1-1V14H{side * 14}V-14z", INK,
+                      transform=f"translate({MIDDLE} {MIDDLE}) scale({scale})")
+        crack = placed(MIDDLE, MIDDLE, stroke(CRACK_TOP, WHITE, 1.2 / scale * 3), scale=scale)
+        halves.append(placed(side * gap, step * 1.5, clipped(f"half{side}", region, _halo(COLD, scale, 5), crack),
+                             rotate=side * step * 1.5))
+    chips = [tile(MIDDLE + x, 102 + step * 2 + y, 6, COLD, x * 9) for x, y in ((-7, 0), (6, 3), (0, 7))]
+    return document(SIZE, SIZE, halves, chips[:step])
 
 
 def _bubble_rising(step):

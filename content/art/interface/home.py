@@ -1,11 +1,11 @@
 """The home scene: header, footer and tabs, the friends and talk lists, and their badges."""
 
 from palette import CORAL, DEEP, FOAM, GLASS, GOLD, GROUT, INK, PAPER, SAND, SEA, WHITE, mix
-from svg import document, rect
+from svg import document, linear_gradient, rect
 
 from . import symbols
-from .mosaic import SEA_GLAZES, frieze, night_sea, waves
-from .shapes import BANNER_HEIGHT, WIDEST, plain, slab
+from .mosaic import SEA_GLAZES, frieze, waves
+from .shapes import BLACKOUT, WIDEST, plain, slab
 from .symbols import outlined, solid
 from .words import Phrase, lettering, localized
 
@@ -21,9 +21,23 @@ def _header():
 
 
 def footer(height):
-    """A dark bar on the bottom edge, with waves where a banner would lie."""
-    return document(WIDEST, height, rect(0, 0, WIDEST, height, INK),
-                    night_sea(WIDEST, height - BANNER_HEIGHT + 28, height))
+    """The bar on the bottom edge, whose lowest 100 units a banner may cover.
+
+    The same picture is laid at half opacity, and twice as tall, over the lower part of every large portrait
+    and gift, with white text in its upper half: so it is a dark, almost neutral glass that dims what lies
+    beneath without greying it. Its bright tiles keep to one course along the screen's edge, as the header's
+    do at the top; above them, where a banner would lie, dark ones rise and fade, which shows on the bar but
+    hardly through it.
+    """
+    def glaze_at(_x, depth, chance):
+        return mix(BLACKOUT, DEEP, 0.1 + depth * 0.3 + chance.uniform(-0.05, 0.05))
+
+    return document(WIDEST, height,
+                    linear_gradient("footer", (0, BLACKOUT), (1, mix(INK, BLACKOUT, 0.5))),
+                    rect(0, 0, WIDEST, height, "url(#footer)"),
+                    rect(0, 0, WIDEST, 1.5, mix(INK, GLASS, 0.25)),
+                    waves(WIDEST, height - 70, height - 24, 16, glaze_at, swell=5),
+                    frieze(WIDEST, height - 7, 12))
 
 
 def _tab(symbol, shown, label):

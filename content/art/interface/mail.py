@@ -1,10 +1,10 @@
 """A mail's notice in the conversation, and the viewer that it opens."""
 
 from palette import BLUSH, DEEP, EMBER, FOAM, GLASS, SEA, WHITE, mix
-from svg import circle, document, rect
+from svg import document, rect
 
 from . import symbols
-from .shapes import PANEL_RADIUS, panel, rounded
+from .shapes import PANEL_RADIUS, panel, rounded, slab
 from .symbols import outlined
 
 CARD_WIDTH = 560
@@ -13,13 +13,17 @@ LINE_WIDTH, LINE_HEIGHT = 383, 118
 
 
 def _notice():
-    """The screen centres its "open" label 30 units inside the lower right corner: that is the seal."""
+    """The screen centres its "open" label 30 units inside the lower right corner: that is the seal.
+
+    So the seal can be no wider than 60, and the English word takes 50 of that: it is a tab whose sides
+    run along the word, where a disc would touch its letters.
+    """
     width, height = 580, 156
     return document(width, height,
                     rect(1, 13, width - 16, height - 26, DEEP, PANEL_RADIUS, stroke=GLASS, stroke_width=2),
                     outlined(symbols.ENVELOPE, width / 2 + 48, 108, 34, GLASS, 1.6),
                     [rect(width / 2 + x, 107, 110, 2, mix(SEA, GLASS, 0.2), 1) for x in (-94, 80)],
-                    circle(width - 30, height - 30, 30, EMBER))
+                    slab(width - 60, height - 52, 60, 44, EMBER, (12,) * 4))
 
 
 def _line_frame(colour, radii):

@@ -9,7 +9,9 @@ from .player import figure
 from .shapes import PANEL_RADIUS, TALLEST, WIDEST, pressed, slab
 from .words import LANGUAGE_NAMES, Phrase, lettering, localized
 
-HORIZON = 696  # just above the first language button
+# The first language button reaches 20 above the middle, 747: the ferry and the quay stand well clear of it,
+# and the clock tower ends below the title.
+HORIZON = 666
 TITLE = Phrase("Tessaroune")
 
 

@@ -5,7 +5,6 @@ from svg import document, path, rect
 
 # The visible area runs from 720 x 960 to 640 x 1493. An unscaled bar or backdrop has to cover both.
 NARROWEST, WIDEST, TALLEST = 640, 720, 1494
-BANNER_HEIGHT = 100
 PANEL_RADIUS = 20
 GLAZE_EDGE = 4
 BLACKOUT = mix(INK, "#000000", 0.6)

@@ -4,6 +4,9 @@
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -61,12 +64,18 @@ public:
         : text_(text), firstLetter_(firstLetter), fontSize_(fontSize), glyphs_(font.shape(text)) {}
 
     void addLinesTo(TextLayout& layout, float maxWidth) {
-        std::size_t start = 0;
-        do {
-            const std::size_t end = maxWidth > 0 ? endOfLine(start, maxWidth) : glyphs_.size();
-            addLine(layout, std::span(glyphs_).subspan(start, end - start));
-            start = end;
-        } while (start < glyphs_.size());
+        std::vector<std::size_t> starts{0};
+        if (maxWidth > 0) {
+            for (std::size_t end = endOfLine(0, maxWidth); end < glyphs_.size();
+                 end = endOfLine(end, maxWidth)) {
+                starts.push_back(end);
+            }
+            keepLastLetterCompany(starts, maxWidth);
+        }
+        starts.push_back(glyphs_.size());
+        for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
+            addLine(layout, std::span(glyphs_).subspan(starts[line], starts[line + 1] - starts[line]));
+        }
     }
 
 private:
@@ -99,6 +108,43 @@ private:
             if (startsLetter(glyph) && !isClosingMark(character) && !isBlank(character)) return glyph;
         }
         return overflow;
+    }
+
+    /// Whether the line from this glyph on holds a single letter, perhaps with closing marks after it.
+    bool holdsOneLetter(std::size_t start) const {
+        int letters = 0;
+        for (std::size_t letter = glyphs_[start].letter; letter < text_.size(); ++letter) {
+            const char32_t character = text_[letter];
+            if (isBlank(character) || (letters > 0 && isClosingMark(character))) continue;
+            if (++letters > 1) return false;
+        }
+        return letters == 1;
+    }
+
+    /// The glyph that starts this letter, if one does. `from` is above 0.
+    std::optional<std::size_t> glyphStarting(std::size_t letter, std::size_t from) const {
+        for (std::size_t glyph = from; glyph < glyphs_.size() && glyphs_[glyph].letter <= letter; ++glyph) {
+            if (glyphs_[glyph].letter == letter && startsLetter(glyph)) return glyph;
+        }
+        return std::nullopt;
+    }
+
+    /// A letter alone on a paragraph's last line reads as forgotten there: the line before gives it one
+    /// or two of its own, where it may break before them, keeps two or more, and the last line still fits.
+    void keepLastLetterCompany(std::vector<std::size_t>& starts, float maxWidth) {
+        if (starts.size() < 2 || !holdsOneLetter(starts.back())) return;
+        const std::size_t before = starts[starts.size() - 2];
+        const std::size_t lonely = glyphs_[starts.back()].letter;
+        for (std::size_t given = 1; given <= 2 && glyphs_[before].letter + given < lonely; ++given) {
+            const std::size_t letter = lonely - given;
+            const auto glyph = glyphStarting(letter, before + 1);
+            if (!glyph || !mayStartLine_[letter]) continue;
+            if (firstOverflow(*glyph, maxWidth) != glyphs_.size()) return;
+            const std::size_t first = glyphs_[before].letter;
+            if (std::ranges::count_if(text_.substr(first, letter - first), std::not_fn(isBlank)) < 2) return;
+            starts.back() = *glyph;
+            return;
+        }
     }
 
     void addLine(TextLayout& layout, std::span<const ShapedGlyph> glyphs) const {

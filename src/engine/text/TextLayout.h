@@ -30,7 +30,8 @@ struct TextLayout {
     bool hasMissingGlyphs = false;
 };
 
-/// Breaks at line feeds, and wherever else a line would be wider than `maxWidth`, unless that is 0.
+/// Breaks at line feeds, and wherever else a line would be wider than `maxWidth`, unless that is 0; then a
+/// letter is kept from standing alone on the last line before a line feed or the end.
 TextLayout layOutText(std::string_view text, std::shared_ptr<const Font> font, float fontSize,
                       float maxWidth);
 
