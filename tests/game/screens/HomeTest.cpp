@@ -12,6 +12,7 @@ namespace testing_support {
 namespace {
 
 using namespace tessaroune;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -350,6 +351,33 @@ TEST_F(Home, AnEndWhoseMessageIndexIsLostCanStillBeRestartedFromTheChat) {
     player.tapEndFrame();
     player.sayYes();
     EXPECT_TRUE(Player::hasMessageWaiting(0));
+}
+
+TEST_F(Home, WhatASaveThatContradictsItselfHasMendedIsRemindedOfAndShownInTheAlbum) {
+    auto& java = player.java();
+    player.prepareSave({.contacts = 2, .progress = {{0, 19, 100}, {2, 3}}});
+    // The last message came, but the end that it brings was lost; the album had been opened before.
+    const saved::Contact ended = Player::stored(0);
+    ended.messageReady().save(true);
+    ended.isAnswered().save(false);
+    ended.giftSee().save(true);
+    // Waits for the player, with nothing for the player to answer or read.
+    const saved::Contact stuck = Player::stored(2);
+    stuck.isAnswered().save(false);
+    stuck.randomWait().save(300);
+    stuck.lastAnswerTime().save(engine::now());
+    stuck.notiText().save("stuck");
+    stuck.giftSee().save(true);
+    player.relaunch();
+
+    java.clearCalls();
+    player.engine().enterBackground();
+    EXPECT_THAT(java.calls("scheduleNotification"), Contains(HasSubstr("(stuck, randomWait_F_2, 1, ")));
+    player.engine().enterForeground();
+    player.openTab(Tab::presents);
+    EXPECT_EQ(count("present/complete.png"), 1);
+    EXPECT_EQ(count("present/new.png"), 1);
+    EXPECT_EQ(badgeOf(Tab::presents), "1");
 }
 
 TEST_F(Home, NoDamagedEntryKeepsTheGameFromBeingPlayed) {
