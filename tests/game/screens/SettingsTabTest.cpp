@@ -146,6 +146,12 @@ TEST_F(SettingsTab, TheHiddenMoreAppsButtonOpensAPageThatTheBackKeyCloses) {
 TEST_F(SettingsTab, KnowsWhetherThePlaceForAnAdIsInSight) {
     open();
     const auto& home = dynamic_cast<GameScene&>(*engine::director().runningScene()->children().at(0));
+    EXPECT_FALSE(home.checkWebview()) << "it stands out of the top of its row";
+    const auto places = Player::findAll(
+        [](const Node& node) { return dynamic_cast<const engine::Layout*>(&node) && node.width() == 140; });
+    ASSERT_EQ(places.size(), 1);
+    places[0]->setContentSize({100, 100});
+    EXPECT_TRUE(home.checkWebview());
     player.drag({320, 500}, {320, 700});
     EXPECT_FALSE(home.checkWebview());
 
