@@ -240,6 +240,19 @@ TEST_F(Video, LowAffectionCanBeMended) {
     EXPECT_EQ(saved::lastVideoTime().load(), 0);
 }
 
+TEST_F(Video, TheAffectionOfferWaitsUntilTheAnswerIsReadAndNeverFollowsTheEnd) {
+    start({.message = 18, .affection = 20});
+    player.openChat(0);
+    player.answer(Reply::neutral);
+    EXPECT_FALSE(player.seesPicture(affectionOffer));
+    player.wait(Seconds(Player::stored(0).randomReadWait().load() + 1));
+    EXPECT_TRUE(player.seesPicture(affectionOffer));
+
+    player.waitForContact();
+    ASSERT_TRUE(Player::hasEnded(0));
+    EXPECT_FALSE(player.seesPicture(affectionOffer));
+}
+
 TEST_F(Video, AnOfferOvertakenByTheLastMessageOnlyCloses) {
     start({.message = 18, .affection = 20});
     player.openChat(0);
