@@ -228,6 +228,17 @@ TEST_F(Chat, AnUnreadMailIsRevealedOneItemASecondAndARereadOneAtOnce) {
     EXPECT_TRUE(player.scrollTo(Player::withText(lastReply)));
 }
 
+TEST_F(Chat, TheReminderAnnouncesAMailOnItsWayAndAfterItTheMessageThatFollows) {
+    open({.character = 4, .message = 9});
+    const auto reminder = Player::stored(4).notiText();
+    player.answer(Reply::warm);
+    EXPECT_EQ(reminder.load(), LocalizedStringAt("NAME", {1, 9}) + Player::text("RECEIVE_MSG"));
+
+    player.waitForContact();
+    player.openMail();
+    EXPECT_EQ(reminder.load(), Player::talkName(4) + " : " + Player::message(4, 10));
+}
+
 TEST_F(Chat, AMailLengthensTheConversationTenMoreThanItMovesTheRows) {
     const auto roomUnderLatestIcon = [this](int message) {
         open({.character = 4, .message = message});
