@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Strings.h"
 #include "engine/text/CharMapLabel.h"
 #include "game/support/Player.h"
 #include "shell/Pictures.h"
@@ -302,6 +303,35 @@ TEST_F(Home, AlbumsOpenOnceTheirContactHasArrivedAndHoldTheGiftOnceItIsWon) {
     player.leaveGift();
     EXPECT_EQ(badgeOf(Tab::presents), "");
     EXPECT_EQ(saved::reviewSee().load(), 0);
+}
+
+TEST_F(Home, TheTabsStepByTheFriendsTabAndGrowAlikeOnATablet) {
+    player.host.frameSize = {1536, 2048};
+    player.replacePictures({{"en/footer/btn_footer_talk_off.png", {200, 100}},
+                            {"en/footer/btn_footer_present_off.png", {120, 85}}});
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        player.java().answer("isTablet", tablet ? "true" : "false");
+        player.startFromSave({});
+        std::vector<Player::NodePtr> tabs;
+        for (const char* name : {"friend", "talk", "present", "other"}) {
+            tabs.push_back(
+                player.findPicture(Player::text(engine::format("footer/btn_footer_%s_off.png", name))));
+        }
+        const float band = player.findPicture("footer/footer_bg.png")->height();
+        const float highlight =
+            engine::Picture::load(Player::text("footer/btn_footer_friend_on.png"))->size().width;
+        const float k = tablet ? screenSize().width / (4 * highlight) : 1;
+        const float friends = tabs[0]->width();
+
+        float x = k * friends / 2;
+        for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+            if (tab > 0) x += k * (tablet && tab > 1 ? tabs[tab]->width() : friends);
+            EXPECT_FLOAT_EQ(tabs[tab]->scale().x, k) << tab;
+            EXPECT_FLOAT_EQ(tabs[tab]->x(), x) << tab;
+            EXPECT_FLOAT_EQ(tabs[tab]->y(), band - k * tabs[0]->height() / 2) << tab;
+        }
+    }
 }
 
 TEST_F(Home, ATapOnAPortraitMovesTheBarsAtMostTwiceASecond) {
