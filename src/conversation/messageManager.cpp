@@ -24,10 +24,14 @@ messageManager::messageManager(int character) : characterIndex(character) {
     mendContradictions();
 }
 
-/// A damaged save can contradict itself, or wait for the player with nothing to answer or read.
+/// A damaged save can contradict itself, or wait for the player with nothing to answer or read. What is
+/// mended is stored, so that the reminders and the album see the conversation that is played.
 void messageManager::mendContradictions() {
-    if (isAnswered) messageReadyFlag = false;
-    if (!messageReadyFlag && !waitingMail()) isAnswered = true;
+    if (isAnswered && messageReadyFlag) {
+        messageReadyFlag = false;
+        stored().messageReady().save(false);
+    }
+    if (!isAnswered && !messageReadyFlag && !waitingMail()) setAnswered(true);
     if (messageReadyFlag && isAtLastMessage() && !isEnd) setEnded();
 }
 
@@ -50,9 +54,11 @@ void messageManager::setAnswered(bool answered) {
     stored().isAnswered().save(answered);
 }
 
+/// A gift that has been won is new in its album until the album is opened.
 void messageManager::setEnded() {
     isEnd = true;
     stored().isEnd().save(true);
+    if (hasEndedWell()) stored().giftSee().save(false);
 }
 
 int messageManager::playerAnswer(int choice) {

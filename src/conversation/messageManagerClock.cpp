@@ -65,9 +65,7 @@ void messageManager::deliverMessage() {
     save.questionTime(questionNumber).save(stampOfDueMessage());
     answerOrder = drawAnswerOrder();
 
-    if (!isAtLastMessage()) return;
-    setEnded();
-    if (hasEndedWell()) save.giftSee().save(false);
+    if (isAtLastMessage()) setEnded();
 }
 
 /// A message shows the time at which it was due, however much later the game was opened.

@@ -201,6 +201,11 @@ private:
     bool doubleSpeedOn = false;
     /// Set when a chat asked for the latest video, even if that chat has been closed since.
     std::optional<std::weak_ptr<TalkLayer>> askingChat_;
+    /// What the latest video has reported. Ad networks repeat their events: only the first of each counts.
+    struct VideoReports {
+        bool reward = false;
+        bool closed = false;
+    } videoReports_;
 };
 
 }  // namespace tessaroune

@@ -54,7 +54,10 @@ void GameScene::onClickNo() {
 /// The yes is that of whatever lies on top: the chat, a card, or the scene's own dialog.
 void GameScene::onYes() {
     if (chatOpen()) {
-        if (talkLayer->offersVideo()) askingChat_ = talkLayer;
+        if (talkLayer->offersVideo()) {
+            askingChat_ = talkLayer;
+            videoReports_ = {};
+        }
         talkLayer->onClickYes();
     } else if (cardOwner().profileShown) {
         if (cardOwner().pendingDialogAction == messageManager::switchRoute) {
@@ -64,6 +67,7 @@ void GameScene::onYes() {
         }
     } else if (videoDialogShown) {
         askingChat_.reset();
+        videoReports_ = {};
         adsManager.showVideo();
         videoDialogShown = false;
     }
@@ -114,6 +118,7 @@ void GameScene::onAdsVideoReady() {
 }
 
 void GameScene::onAdsVideoReward() {
+    if (std::exchange(videoReports_.reward, true)) return;
     if (askingChat_) {
         tell(*askingChat_, &TalkLayer::rewardCallback);
         return;
@@ -124,7 +129,9 @@ void GameScene::onAdsVideoReward() {
     doubleSpeedOn = true;
 }
 
+/// A video closed before its reward has started nothing; the reward then only marks double speed on.
 void GameScene::onAdsVideoClosed() {
+    if (std::exchange(videoReports_.closed, true)) return;
     if (askingChat_) {
         tell(*askingChat_, &TalkLayer::closeCallback);
     } else if (doubleSpeedOn) {

@@ -35,18 +35,25 @@ void GameScene::setupFooterNode() {
     const auto band = addFooterBand(bar, z::bar);
     const auto menu = add(bar, std::make_shared<engine::Menu>(), {.z = z::bar});
 
-    // On a tablet the tabs grow to fill the width.
-    const bool tablet = CommonFunction::getInstance().isTablet();
+    std::array<std::shared_ptr<Node>, tabCount> tabs;
     for (int index = 0; index < tabCount; ++index) {
-        const auto tab =
-            menu->addItem(tabPicture(index, "off"), tabPicture(index, "on"),
-                          [this, index](Node&) { ChangeNodeBtnCallback(static_cast<Tab>(index)); });
-        tab->setScale(tablet ? scaleToWidth(*tab, screenSize().width / tabCount) : 1);
-        const Rect box = boxOf(*tab);
-        tab->setPosition({box.width * (static_cast<float>(index) + 0.5F), band->height() - box.height / 2});
-        tabHighlights[index] =
-            add(bar, sprite(tabPicture(index, "on")),
-                {.at = tab->position(), .scale = tab->scale(), .hidden = true, .z = z::barMark});
+        tabs[index] = menu->addItem(tabPicture(index, "off"), tabPicture(index, "on"),
+                                    [this, index](Node&) { ChangeNodeBtnCallback(static_cast<Tab>(index)); });
+    }
+
+    // The tabs stand on the band's top edge, a friends tab's width apart. On a tablet they grow alike until
+    // four friends highlights would fill the width; the last two then step by their own widths.
+    const bool tablet = CommonFunction::getInstance().isTablet();
+    const float scale =
+        tablet ? scaleToWidth(*sprite(tabPicture(0, "on")), screenSize().width / tabCount) : 1;
+    const Size friends = tabs[0]->contentSize();
+    Point at{scale * friends.width / 2, band->height() - scale * friends.height / 2};
+    for (int index = 0; index < tabCount; ++index) {
+        if (index > 0) at.x += scale * (tablet && index > 1 ? tabs[index]->width() : friends.width);
+        tabs[index]->setScale(scale);
+        tabs[index]->setPosition(at);
+        tabHighlights[index] = add(bar, sprite(tabPicture(index, "on")),
+                                   {.at = at, .scale = uniform(scale), .hidden = true, .z = z::barMark});
     }
     talkBadge = addTabBadge(bar, *tabHighlights[static_cast<int>(Tab::talk)]);
     talkBadgeCount = addBadgeCount(*talkBadge, badgeCountScale);

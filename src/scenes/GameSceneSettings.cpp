@@ -75,8 +75,8 @@ float GameScene::addActionRow(Node& rows) {
     };
 
     put(rows, share, at(-1, 0.5F));
-    put(rows, action("other/btn_other_review.jpg", reviewBtnCallback), at(1, 0.5F));
-    put(rows, action("other/btn_other_mail.jpg", emailBtnCallback), at(0, 0.5F));
+    const auto review = put(rows, action("other/btn_other_review.jpg", reviewBtnCallback), at(1, 0.5F));
+    const auto mail = put(rows, action("other/btn_other_mail.jpg", emailBtnCallback), at(0, 0.5F));
     settingsAdPanel = put(rows, std::make_shared<engine::Layout>(adPanelSize), at(0, 0.5F));
     settingsAdPanel->setAnchor(anchor::center);
 
@@ -86,11 +86,17 @@ float GameScene::addActionRow(Node& rows) {
     const auto social = put(rows, action("other/btn_other_FB.jpg", fbBtnCallback), at(1, 1.5F));
     social->setVisible(false);
 
+    // The lines are placed by the buttons beside them: the second under the middle one's height, the right
+    // one on the review button's left edge.
     const auto addLine = [&rows](Point center, Point size) {
         put(rows, sprite("other/line.jpg"), center, size);
     };
-    for (const float row : {1.0F, 2.0F}) addLine(at(0, row), {screenSize().width, 1});
-    for (const float column : {-0.5F, 0.5F}) addLine(at(column, 1.5F), {1, 3 * social->height()});
+    const Point across{screenSize().width, 1};
+    const Point upright{1, 3 * social->height()};
+    addLine(at(0, 1), across);
+    addLine(at(0, 1.5F) - Point{0, mail->height() / 2}, across);
+    addLine(at(-0.5F, 1.5F), upright);
+    addLine({at(1, 1.5F).x - review->width() / 2, at(0, 1.5F).y}, upright);
     return cell.height;
 }
 

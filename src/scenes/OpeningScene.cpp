@@ -133,7 +133,9 @@ float OpeningScene::addGenderIcons(Point top) {
                    {.at = boxOf(*icon).center(), .z = z::pageCover});
     };
     iconCoverF = addIcon(woman, "GENDER_TXT_F", top - Point{30, 0}, anchor::topRight);
-    iconCoverM = addIcon(man, "GENDER_TXT_M", top + Point{30, 0}, anchor::topLeft);
+    // The second icon is placed by the first one's size, level with it.
+    iconCoverM = addIcon(man, "GENDER_TXT_M", iconCoverF->position() + Point{iconCoverF->width() + 60, 0},
+                         anchor::center);
     return below(*iconCoverM, 10).y;
 }
 

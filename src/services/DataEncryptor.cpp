@@ -41,10 +41,9 @@ void swapPairs(Digits& digits) {
     for (std::size_t i = 1; i < digits.size(); i += 2) std::swap(digits[i - 1], digits[i]);
 }
 
-/// How far the scrambled digits move the letter.
-int letterOffset(std::string_view scrambled, int letterShift) {
-    const auto number = engine::leadingInteger(scrambled).value_or(0);
-    return (static_cast<int>(number % letterCount) + shiftWithin(letterShift, letterCount)) % letterCount;
+/// The scrambled digits as one number: a signed 32-bit one, or 0 when they are no such number.
+std::int64_t numberOf(std::string_view scrambled) {
+    return engine::leadingInt(scrambled).value_or(0);
 }
 
 }  // namespace
@@ -65,33 +64,47 @@ std::string DataEncryptor::fromHash(const std::string& code, const std::string& 
     return Hashids(salt, shortestHash, hashAlphabet).decodeHex(code);
 }
 
+// Both take every character for its distance from the digit 0, so that other characters go through the
+// same steps; remainders keep the sign of what is divided.
+
 std::string DataEncryptor::toHashDigit(const std::string& digits, int letterShift, int digitShift) const {
-    if (digits.size() < shortestDigitText) return {};
-    const int head = digitCount * (digits[0] - '0') + (digits[1] - '0');
+    letterShift = shiftWithin(letterShift, letterCount);
+    digitShift = shiftWithin(digitShift, digitCount);
+    const Digits d = digitsOf(digits);
+    if (d.size() < shortestDigitText) return {};
+    const int head = digitCount * d[0] + d[1];
     if (head > letterCount) return {};
 
-    Digits tail = digitsOf(digits.substr(2));
-    int shift = shiftWithin(digitShift, digitCount);
-    for (int& digit : tail) digit = (digit + shift++ % digitCount) % digitCount;
+    Digits tail(d.begin() + 2, d.end());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const int shift = digitShift + static_cast<int>(i);
+        tail[i] = (tail[i] + (shift >= digitCount ? shift - digitCount : shift)) % digitCount;
+    }
     swapPairs(tail);
     for (std::size_t i = 0; i + 1 < tail.size(); ++i) tail[i] = (tail[i] + tail.back()) % digitCount;
 
     const std::string scrambled = textOf(tail);
-    return static_cast<char>('A' + (head + letterOffset(scrambled, letterShift)) % letterCount) + scrambled;
+    const std::int64_t letter = (head + letterShift + numberOf(scrambled)) % letterCount;
+    return static_cast<char>('A' + letter) + scrambled;
 }
 
 std::string DataEncryptor::fromHashDigit(const std::string& code, int letterShift, int digitShift) const {
+    letterShift = shiftWithin(letterShift, letterCount);
+    digitShift = shiftWithin(digitShift, digitCount);
     if (code.size() < shortestDigitText) return {};
     const std::string scrambled = code.substr(1);
-    const int head = raisedIfNegative(code[0] - 'A' - letterOffset(scrambled, letterShift), letterCount);
+    const int letter = code[0] - 'A';
+    const int head = raisedIfNegative(
+        letter - static_cast<int>((numberOf(scrambled) + letterShift) % letterCount), letterCount);
 
     Digits tail = digitsOf(scrambled);
     for (std::size_t i = 0; i + 1 < tail.size(); ++i)
         tail[i] = raisedIfNegative(tail[i] - tail.back(), digitCount);
     swapPairs(tail);
-    int shift = shiftWithin(digitShift, digitCount);
-    for (int& digit : tail) digit = (digit + digitCount - shift++ % digitCount) % digitCount;
-
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const int back = raisedIfNegative(digitCount - digitShift - static_cast<int>(i), digitCount);
+        tail[i] = (tail[i] + back) % digitCount;
+    }
     return engine::format("%02d", head) + textOf(tail);
 }
 

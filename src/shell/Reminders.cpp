@@ -61,12 +61,16 @@ void scheduleReplies(Route route) {
     }
 }
 
+/// All from one reading of the clock, which is also the first play's when none is stored.
 void scheduleArrivals(Route route, int arrived) {
-    const std::int64_t firstPlay = saved::firstPlayTime().load();
+    const std::int64_t now = engine::now();
+    saved::Instant firstPlayTime = saved::firstPlayTime();
+    firstPlayTime.fallback = now;
+    const std::int64_t firstPlay = firstPlayTime.load();
     engine::log("contectnum:%d", arrived);
     for (int slot = arrived; slot < contactCount; ++slot) {
         const int character = Game::contactOrder.at(slot);
-        const int seconds = secondsUntil(firstPlay + Game::contactArrivalDelays.at(slot));
+        const auto seconds = static_cast<int>(firstPlay + Game::contactArrivalDelays.at(slot) - now);
         schedule(saved::Contact(route, character).notiText().load(), route.textKey("FristMessage", character),
                  arrivalDelay(seconds));
     }

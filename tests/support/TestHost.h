@@ -22,7 +22,9 @@ public:
     engine::Device deviceFacts;
     std::uint32_t seed = 1;
 
-    double clock = 1'750'000'000;  ///< Unix seconds.
+    mutable double clock = 1'750'000'000;  ///< Unix seconds.
+    /// How far the clock moves each time it is read.
+    double secondsPerReading = 0;
 
     std::vector<Message> messages;
     std::vector<std::string> openedUrls;
@@ -30,7 +32,11 @@ public:
     std::string windowTitle;
     engine::SurfaceFormat surfaceFormat;
 
-    std::int64_t now() const override { return static_cast<std::int64_t>(clock); }
+    std::int64_t now() const override {
+        const auto reading = static_cast<std::int64_t>(clock);
+        clock += secondsPerReading;
+        return reading;
+    }
     std::uint32_t randomSeed() const override { return seed; }
     const engine::Device& device() const override { return deviceFacts; }
     engine::Display& openDisplay(const std::string& title, const engine::SurfaceFormat& format) override;

@@ -309,6 +309,15 @@ TEST_F(Conversation, GoesOnFromNumbersThatAreOutOfRange) {
         EXPECT_EQ(talk->getQ(), Player::message(4, 0));
         EXPECT_EQ(talk->answerGivenTo(0), Player::reply(4, 0, Reply::warm));
     }
+
+    begin({.message = 3});
+    pass(0);
+    send(Reply::neutral);
+    talk->stored().randomWait().save(100'000);
+    talk->stored().randomReadWait().save(100'000);
+    reopen(0);
+    pass(0);
+    EXPECT_TRUE(talk->messageReady()) << "waits longer than any drawn count as none";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/ui/ScrollView.h"
 #include "game/support/Player.h"
 #include "shell/Pictures.h"
@@ -23,6 +25,16 @@ protected:
     std::vector<Player::NodePtr> bubbles() const {
         return Player::findAll(
             [](const Node& node) { return pictureOf(node).starts_with("TL/tl_fukidashi"); });
+    }
+
+    /// The characters of the talk list's rows, from the top.
+    static std::vector<int> talkListOrder() {
+        std::vector<int> characters(contactCount);
+        std::iota(characters.begin(), characters.end(), 0);
+        std::ranges::sort(characters, std::greater(), [](int character) {
+            return Player::findAll(Player::withText(Player::talkName(character))).at(0)->y();
+        });
+        return characters;
     }
 
     const engine::ScrollView& conversation() const {
@@ -216,6 +228,17 @@ TEST_F(Chat, AnUnreadMailIsRevealedOneItemASecondAndARereadOneAtOnce) {
     EXPECT_TRUE(player.scrollTo(Player::withText(lastReply)));
 }
 
+TEST_F(Chat, TheReminderAnnouncesAMailOnItsWayAndAfterItTheMessageThatFollows) {
+    open({.character = 4, .message = 9});
+    const auto reminder = Player::stored(4).notiText();
+    player.answer(Reply::warm);
+    EXPECT_EQ(reminder.load(), LocalizedStringAt("NAME", {1, 9}) + Player::text("RECEIVE_MSG"));
+
+    player.waitForContact();
+    player.openMail();
+    EXPECT_EQ(reminder.load(), Player::talkName(4) + " : " + Player::message(4, 10));
+}
+
 TEST_F(Chat, AMailLengthensTheConversationTenMoreThanItMovesTheRows) {
     const auto roomUnderLatestIcon = [this](int message) {
         open({.character = 4, .message = message});
@@ -290,7 +313,10 @@ TEST_F(Chat, ABadEndOffersToStartAgain) {
 }
 
 TEST_F(Chat, ARestartFromTheCardClosesThePanelAndRefreshesTheList) {
-    open({.message = 4});
+    player.startFromSave({.contacts = 10, .progress = {{.message = 4}}});
+    player.openTab(Tab::talk);
+    ASSERT_NE(talkListOrder().front(), 0) << "the contact who came last spoke last";
+    player.openChat(0);
     player.openAnswers();
     player.tapPicture(pictures::talkIcon(0));
     player.tapPicture(Player::text("profile/btn_retry_off.png"));
@@ -298,7 +324,14 @@ TEST_F(Chat, ARestartFromTheCardClosesThePanelAndRefreshesTheList) {
 
     EXPECT_FALSE(player.seesPicture(pictures::profileWall(0)));
     EXPECT_FALSE(player.seesPicture(answerButton));
-    EXPECT_THAT(Player::findAll(Player::withText(Player::message(0, 4))), testing::IsEmpty());
+    player.closeChat();
+    const std::vector<int> restarted = talkListOrder();
+    player.relaunch();
+    player.openTab(Tab::talk);
+    EXPECT_EQ(restarted.front(), 0);
+    EXPECT_EQ(restarted, talkListOrder()) << "as a list built afresh has it";
+
+    player.openChat(0);
     player.answer(Reply::warm);
     EXPECT_EQ(Player::messageIndex(0), 1);
 }

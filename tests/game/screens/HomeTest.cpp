@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Strings.h"
 #include "engine/text/CharMapLabel.h"
 #include "game/support/Player.h"
 #include "shell/Pictures.h"
@@ -12,6 +13,7 @@ namespace testing_support {
 namespace {
 
 using namespace tessaroune;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -303,6 +305,35 @@ TEST_F(Home, AlbumsOpenOnceTheirContactHasArrivedAndHoldTheGiftOnceItIsWon) {
     EXPECT_EQ(saved::reviewSee().load(), 0);
 }
 
+TEST_F(Home, TheTabsStepByTheFriendsTabAndGrowAlikeOnATablet) {
+    player.host.frameSize = {1536, 2048};
+    player.replacePictures({{"en/footer/btn_footer_talk_off.png", {200, 100}},
+                            {"en/footer/btn_footer_present_off.png", {120, 85}}});
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        player.java().answer("isTablet", tablet ? "true" : "false");
+        player.startFromSave({});
+        std::vector<Player::NodePtr> tabs;
+        for (const char* name : {"friend", "talk", "present", "other"}) {
+            tabs.push_back(
+                player.findPicture(Player::text(engine::format("footer/btn_footer_%s_off.png", name))));
+        }
+        const float band = player.findPicture("footer/footer_bg.png")->height();
+        const float highlight =
+            engine::Picture::load(Player::text("footer/btn_footer_friend_on.png"))->size().width;
+        const float k = tablet ? screenSize().width / (4 * highlight) : 1;
+        const float friends = tabs[0]->width();
+
+        float x = k * friends / 2;
+        for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+            if (tab > 0) x += k * (tablet && tab > 1 ? tabs[tab]->width() : friends);
+            EXPECT_FLOAT_EQ(tabs[tab]->scale().x, k) << tab;
+            EXPECT_FLOAT_EQ(tabs[tab]->x(), x) << tab;
+            EXPECT_FLOAT_EQ(tabs[tab]->y(), band - k * tabs[0]->height() / 2) << tab;
+        }
+    }
+}
+
 TEST_F(Home, ATapOnAPortraitMovesTheBarsAtMostTwiceASecond) {
     player.startFromSave({});
     player.openAlbum(0);
@@ -350,6 +381,33 @@ TEST_F(Home, AnEndWhoseMessageIndexIsLostCanStillBeRestartedFromTheChat) {
     player.tapEndFrame();
     player.sayYes();
     EXPECT_TRUE(Player::hasMessageWaiting(0));
+}
+
+TEST_F(Home, WhatASaveThatContradictsItselfHasMendedIsRemindedOfAndShownInTheAlbum) {
+    auto& java = player.java();
+    player.prepareSave({.contacts = 2, .progress = {{0, 19, 100}, {2, 3}}});
+    // The last message came, but the end that it brings was lost; the album had been opened before.
+    const saved::Contact ended = Player::stored(0);
+    ended.messageReady().save(true);
+    ended.isAnswered().save(false);
+    ended.giftSee().save(true);
+    // Waits for the player, with nothing for the player to answer or read.
+    const saved::Contact stuck = Player::stored(2);
+    stuck.isAnswered().save(false);
+    stuck.randomWait().save(300);
+    stuck.lastAnswerTime().save(engine::now());
+    stuck.notiText().save("stuck");
+    stuck.giftSee().save(true);
+    player.relaunch();
+
+    java.clearCalls();
+    player.engine().enterBackground();
+    EXPECT_THAT(java.calls("scheduleNotification"), Contains(HasSubstr("(stuck, randomWait_F_2, 1, ")));
+    player.engine().enterForeground();
+    player.openTab(Tab::presents);
+    EXPECT_EQ(count("present/complete.png"), 1);
+    EXPECT_EQ(count("present/new.png"), 1);
+    EXPECT_EQ(badgeOf(Tab::presents), "1");
 }
 
 TEST_F(Home, NoDamagedEntryKeepsTheGameFromBeingPlayed) {

@@ -59,5 +59,16 @@ TEST(Opening, AsksForTheIconAndThenTheName) {
     EXPECT_EQ(Player::stored(9).notiText().load(), Player::talkName(9) + " : " + Player::message(9, 0));
 }
 
+TEST(Opening, PlacesTheSecondIconByTheFirst) {
+    Player player;
+    player.replacePictures({{"opening/start_icon_M_off.png", {110, 120}}});
+    player.relaunch();
+    player.tapPicture("btn_language4_off.png");
+    const engine::Rect woman = player.findPicture("start_icon_F_off.png")->worldBounds();
+    const engine::Rect man = player.findPicture("start_icon_M_off.png")->worldBounds();
+    EXPECT_FLOAT_EQ(man.center().x, woman.center().x + woman.width + 60);
+    EXPECT_FLOAT_EQ(man.center().y, woman.center().y);
+}
+
 }  // namespace
 }  // namespace testing_support

@@ -143,9 +143,34 @@ TEST_F(SettingsTab, TheHiddenMoreAppsButtonOpensAPageThatTheBackKeyCloses) {
     EXPECT_FALSE(coversTheTabs());
 }
 
+TEST_F(SettingsTab, ItsLinesFollowTheButtonsBesideThem) {
+    player.replacePictures(
+        {{"en/other/btn_other_review.jpg", {252, 116}}, {"en/other/btn_other_mail.jpg", {212, 156}}});
+    open();
+    const auto share = player.findPicture(Player::text("other/btn_other_twitter.jpg"));
+    const auto review = player.findPicture(Player::text("other/btn_other_review.jpg"));
+    const auto mail = player.findPicture(Player::text("other/btn_other_mail.jpg"));
+    std::vector<Point> across;
+    std::vector<Point> upright;
+    for (const auto& line : Player::findAll(Player::withPicture("other/line.jpg"))) {
+        (line->scale().x > 1 ? across : upright).push_back(line->position());
+    }
+    ASSERT_EQ(across.size(), 2);
+    ASSERT_EQ(upright.size(), 2);
+    EXPECT_FLOAT_EQ(across[1].y, share->y() - share->height() - mail->height() / 2);
+    EXPECT_FLOAT_EQ(upright[0].x, share->x() + share->width() / 2);
+    EXPECT_FLOAT_EQ(upright[1].x, review->x() - review->width() / 2);
+}
+
 TEST_F(SettingsTab, KnowsWhetherThePlaceForAnAdIsInSight) {
     open();
     const auto& home = dynamic_cast<GameScene&>(*engine::director().runningScene()->children().at(0));
+    EXPECT_FALSE(home.checkWebview()) << "it stands out of the top of its row";
+    const auto places = Player::findAll(
+        [](const Node& node) { return dynamic_cast<const engine::Layout*>(&node) && node.width() == 140; });
+    ASSERT_EQ(places.size(), 1);
+    places[0]->setContentSize({100, 100});
+    EXPECT_TRUE(home.checkWebview());
     player.drag({320, 500}, {320, 700});
     EXPECT_FALSE(home.checkWebview());
 

@@ -67,6 +67,31 @@ TEST_F(Video, DoubleSpeedIsOfferedAfterSevenMinutesAndLastsFive) {
     EXPECT_EQ(videosShown(), 1);
 }
 
+TEST_F(Video, OneVideoStartsDoubleSpeedOnceHoweverOftenItIsReported) {
+    start({});
+    player.openChat(0);
+    player.answer(Reply::warm);
+    player.closeChat();
+    const std::int64_t answered = Player::stored(0).lastAnswerTime().load();
+    const int halfWait = Player::stored(0).randomWait().load() / 2;
+
+    player.openTab(Tab::talk);
+    accept(speedOffer);
+    raise({"onAdsVideoStarted", "onAdsVideoReward", "onAdsVideoClosed", "onAdsVideoClosed"});
+    player.sayNo();
+    EXPECT_FALSE(player.seesDialog());
+    const std::int64_t started = saved::lastVideoTime().load();
+    player.wait(3s);
+    raise({"onAdsVideoReward", "onAdsVideoClosed"});
+    EXPECT_FALSE(player.seesDialog()) << "the notice shows once";
+    EXPECT_EQ(saved::lastVideoTime().load(), started);
+
+    player.wait(Seconds(answered + halfWait - 2 - engine::now()));
+    EXPECT_FALSE(Player::hasMessageWaiting(0)) << "the waits are halved once";
+    player.wait(3s);
+    EXPECT_TRUE(Player::hasMessageWaiting(0));
+}
+
 TEST_F(Video, OneThatIsDeclinedFailsOrIsCutShortLeavesTheOffer) {
     start({});
     player.openTab(Tab::talk);
@@ -206,10 +231,26 @@ TEST_F(Video, LowAffectionCanBeMended) {
     finishVideo();
     raise({"onAdsVideoReward"});
     EXPECT_TRUE(player.sees("50%")) << "one video pays once, however often it is reported";
+    player.wait(2s);
+    raise({"onAdsVideoClosed"});
+    EXPECT_FALSE(player.seesPicture("TL/tl_hart_P_1.png")) << "and beats once";
     EXPECT_TRUE(player.seesPicture("TL/tl_hart_max.png"));
     EXPECT_FALSE(player.seesPicture(affectionOffer));
     EXPECT_EQ(Player::affection(0), 50);
     EXPECT_EQ(saved::lastVideoTime().load(), 0);
+}
+
+TEST_F(Video, TheAffectionOfferWaitsUntilTheAnswerIsReadAndNeverFollowsTheEnd) {
+    start({.message = 18, .affection = 20});
+    player.openChat(0);
+    player.answer(Reply::neutral);
+    EXPECT_FALSE(player.seesPicture(affectionOffer));
+    player.wait(Seconds(Player::stored(0).randomReadWait().load() + 1));
+    EXPECT_TRUE(player.seesPicture(affectionOffer));
+
+    player.waitForContact();
+    ASSERT_TRUE(Player::hasEnded(0));
+    EXPECT_FALSE(player.seesPicture(affectionOffer));
 }
 
 TEST_F(Video, AnOfferOvertakenByTheLastMessageOnlyCloses) {

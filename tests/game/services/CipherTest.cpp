@@ -96,8 +96,14 @@ TEST(Cipher, ScramblesDigitsBehindALetter) {
         EXPECT_EQ(cipher.fromHashDigit(code, letterShift, digitShift), digits);
     }
 
-    const std::string tooLongForANumber = "1931415926535897932384626433";
-    EXPECT_EQ(cipher.fromHashDigit(cipher.toHashDigit(tooLongForANumber, 4, 8), 4, 8), tooLongForANumber);
+    const std::string longestThatComesBack = "25999999999";
+    EXPECT_EQ(cipher.fromHashDigit(cipher.toHashDigit(longestThatComesBack, 25, 9), 25, 9),
+              longestThatComesBack);
+
+    // Other characters go through the same steps, by their distance from the digit 0, and remainders keep
+    // the sign of what is divided.
+    EXPECT_EQ(cipher.toHashDigit("%(y7C", 22, 7), "G388");
+    EXPECT_EQ(cipher.fromHashDigit("Z-27", 25, 0), "27595");
     EXPECT_EQ(cipher.toHashDigit("12", 0, 0), "");
     EXPECT_EQ(cipher.toHashDigit("2712", 0, 0), "");
     EXPECT_EQ(cipher.fromHashDigit("A1", 0, 0), "");

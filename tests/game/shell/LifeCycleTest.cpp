@@ -129,8 +129,11 @@ TEST_F(LifeCycle, RemindsOfEveryContactStillToArrive) {
     Game::getInstance().contectNum = 8;
     saved::Contact(Route::F(), 4).notiText().save("Four");
     saved::Contact(Route::F(), 5).notiText().save("Five");
+    host.secondsPerReading = 1;
     EXPECT_THAT(reminders("Frist"),
-                ElementsAre("Four, FristMessage_M_4, 720, 0", "Five, FristMessage_M_5, 780, 0"));
+                ElementsAre("Four, FristMessage_M_4, 720, 0", "Five, FristMessage_M_5, 780, 0"))
+        << "all are counted from one reading of the clock";
+    host.secondsPerReading = 0;
 
     Game::getInstance().contectNum = 9;
     for (const auto& [seconds, split] : std::vector<std::pair<int, std::string>>{{3725, "62, 5"},

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "game/support/JavaSide.h"
 #include "services/ReleaseConfig.h"
@@ -29,8 +32,13 @@ public:
     /// then. A test that never calls this plays without one, on the neutral results.
     JavaSide& java();
 
+    /// From the next start on, blank pictures of these sizes stand in for the build's. A localized picture
+    /// goes by the name that its language gives it, such as "en/other/btn_other_review.jpg".
+    void replacePictures(const std::map<std::string, engine::Size>& pictures);
+
 private:
     std::unique_ptr<JavaSide> java_;
+    std::optional<TempFolder> replacedAssets_;
 };
 
 }  // namespace testing_support
