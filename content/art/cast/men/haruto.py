@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, staged
-from ..face import ANGULAR, WARM, Face, Mood
+from ..face import ANGLED, ANGULAR, SHARP, WARM, Face, Mood
 from ..figure import MAN, Look, Outfit, figure, on_hip, open_front
 from ..hair import CLOSE_CAP, NAPE, Hair, locks, mass, paired
 from ..limbs import Arm, Leg, players_arm
@@ -36,7 +36,8 @@ OUTFIT = Outfit(
     neckline="0,160* 56,160* 44,230 0,262",
     over=[open_front(FESTIVAL_BLUE, WAVES, line("70,160 78,300 66,480 66,860", "#1c2850", 34), gap=50),
           cel(box(-166, 650, 332, 44, 8), "#f0c04c"), TOWEL])
-LOOK = Look(MAN, Face(ANGULAR, WARM, "#c88830", 12.5, 8, 1.06, brow=6), HAIR, OUTFIT)
+LOOK = Look(MAN, Face(ANGULAR, WARM, "#c88830", 11, 10, 1.08, brow=6, eyes=SHARP, brow_shape=ANGLED,
+                      mouth_width=1.1, cheekbones=0.3), HAIR, OUTFIT)
 MOOD = Mood(mouth="sly", lids=0.1, brows=0, quirk=8, cheer=0.7, blush=0.25)
 
 

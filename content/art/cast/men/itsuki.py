@@ -4,11 +4,11 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import lit_by, staged
-from ..face import ANGULAR, BROAD_NOSE, Face, Mood
+from ..face import ANGULAR, BROAD_NOSE, DROOPY, SOFT, Beard, Face, Mood
 from ..figure import MAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
 from ..limbs import Arm, Leg, players_arm
-from ..pen import (WHITE, both_sides, box, cel, cord, fade, fill, flat, glow, group, lettering, line, oval,
+from ..pen import (WHITE, both_sides, box, cel, cord, fade, fill, flat, glow, group, lettering, line, mix, oval,
                    polar, rect, ribbon, shaded, star, stroke, symmetric)
 from ..props import GOLD, PAPER, mandarin
 from ..scenery import (HEIGHT, WIDTH, backdrop, cloud, foliage, grass, land, motes, orb, rays, sea, tiling,
@@ -25,7 +25,7 @@ HAT_CROWN = [cel("-112,-120* -92,-196 0,-222 92,-196 112,-120*", STRAW,
              cel("-226,-96* -130,-140 0,-154 130,-140 226,-96* 120,-100 0,-112 -120,-100", STRAW, depth=4)]
 HAIR = Hair(
     CHESTNUT, back=[NAPE, *locks(56, "40,60 110,130 150,220 140,300")],
-    front=[mass(CAP), *paired(26, "76,-110 104,-20 100,60 108,120"), *paired(48, "4,-156 62,-104 98,-8"),
+    front=[mass(CAP), *paired(28, "74,-116 98,-56 102,-6"), *paired(48, "4,-156 62,-104 98,-8"),
            lock("0,-150 -26,-86 -34,-20", 18)],
     worn=HAT_CROWN, worn_behind=HAT_BRIM)
 
@@ -40,10 +40,9 @@ OUTFIT = Outfit(
               OVERALLS,
               flat(box(-62, 440, 124, 100, 12), OVERALLS), depth=22),
           both_sides(buttons(92, [400], GOLD, 11))])
-BEARD = fill(symmetric("0,108 24,112 54,100 78,70* 66,104 26,134 0,140"),
-             fade((CHESTNUT, 0), (CHESTNUT, 0.75)))
-LOOK = Look(MAN, Face(ANGULAR, "#edbf98", "#7a7a30", 14, -5, nose=BROAD_NOSE, brow=8, stubble=0.12,
-                      marks=BEARD), HAIR, OUTFIT)
+FACE = Face(ANGULAR, "#edbf98", "#7a7a30", 14, -5, nose=BROAD_NOSE, brow=8, eyes=DROOPY, brow_shape=SOFT,
+            beard=Beard(mix(CHESTNUT, "#b08060", 0.25), stubble=0.2, moustache=0.5, jaw=0.3), mouth_width=1.05, age=0.3)
+LOOK = Look(MAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="broad", lids=0.2, brows=5, cheer=0.8, blush=0.25)
 
 

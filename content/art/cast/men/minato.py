@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, lit_by, staged
-from ..face import ANGULAR, TAN, Face, Mood
+from ..face import ALMOND, BROAD, LEVEL, TAN, Face, Mood
 from ..figure import MAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, locks, mass, paired
 from ..limbs import Arm, players_arm
@@ -33,7 +33,8 @@ OUTFIT = Outfit(
                          rect(66, 300, 66, 30, "#eef2f8"), depth=18)),
           [[rect(-166, y, 332, 24, "#2c3040"), flat(box(-26, y - 7, 52, 38, 6), "#4a5064")]
            for y in (480, 600)]])
-LOOK = Look(MAN, Face(ANGULAR, TAN, "#2c94c8", 15, 0, brow=7.5), HAIR, OUTFIT)
+LOOK = Look(MAN, Face(BROAD, TAN, "#2c94c8", 14, 0, brow=7.5, eyes=ALMOND, brow_shape=LEVEL, eye_gap=51,
+                      mouth_width=1.12), HAIR, OUTFIT)
 MOOD = Mood(mouth="beam", brows=3, cheer=0.6)
 
 

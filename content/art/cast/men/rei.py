@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import distant, lit_by, staged
-from ..face import LONG_NOSE, PALE, SLENDER, Face, Mood, spectacles
+from ..face import LEVEL, LONG_NOSE, NARROW, PALE, SLENDER, Face, Mood, spectacles
 from ..figure import MAN, Look, Outfit, figure
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
 from ..limbs import Arm
@@ -30,7 +30,8 @@ OUTFIT = Outfit(SCRUBS, "#74c4b0", sleeve_length=0.3, neckline="0,160* 56,160* 0
                 over=[line("-60,168 0,284* 60,168", "#5cb49c", 13), flat(box(50, 450, 92, 96, 8), SCRUBS),
                       STETHOSCOPE])
 FACE = Face(SLENDER, PALE, "#5a84b4", 12.5, 4, nose=LONG_NOSE, brow=5.5,
-            glasses=spectacles(box(15, -15, 71, 43, 8), "#2c3450", 3.6))
+            glasses=spectacles(box(15, -15, 71, 43, 8), "#2c3450", 3.6), eyes=NARROW, brow_shape=LEVEL,
+            mouth_width=0.84, lower_lip=0.6, cheekbones=0.3, age=0.2)
 LOOK = Look(MAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="wry", lids=0.15, brows=1, quirk=7, blush=0.15)
 

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import distant, staged
-from ..face import LONG_NOSE, PALE, SLENDER, Face, Mood
+from ..face import HIGH_ARCH, LONG_NOSE, PALE, SHARP, SLENDER, Face, Mood
 from ..figure import MAN, Look, Outfit, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
 from ..limbs import Arm
@@ -31,7 +31,8 @@ OUTFIT = Outfit(
     "#302e3c", "#5a586c", sleeve_ease=4, neckline="0,160* 40,160* 0,170*",
     over=[cel("-50,134* 0,152 50,134* 58,196* 0,214 -58,196*", "#3a3848",
               [line([(x, 140), (x * 1.1, 214)], EBONY, 2) for x in range(-42, 43, 14)])])
-LOOK = Look(MAN, Face(SLENDER, PALE, "#8c74c4", 14, 3, 1.08, nose=LONG_NOSE, brow=4.5), HAIR, OUTFIT)
+LOOK = Look(MAN, Face(SLENDER, PALE, "#8c74c4", 14, 3, 1.08, nose=LONG_NOSE, brow=4.5, eyes=SHARP,
+                      brow_shape=HIGH_ARCH, mouth_width=0.9, lower_lip=0.7), HAIR, OUTFIT)
 MOOD = Mood(mouth="smirk", lids=0.25, brows=1, quirk=7, cheer=0.3)
 
 

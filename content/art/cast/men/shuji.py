@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import blurred, distant, lit_by, staged
-from ..face import BROAD_NOSE, SQUARE, WARM, Face, Mood
+from ..face import BROAD_NOSE, HEAVY, HOODED, SQUARE, WARM, Beard, Face, Mood
 from ..figure import MAN, Look, Outfit, figure, on_hip
 from ..hair import CLOSE_CAP, Hair, lock, mass
 from ..limbs import Arm
@@ -30,7 +30,9 @@ HAIR = Hair(BLACK, shine="#6a7090", worn=TOWEL,
 APRON = [cel(symmetric("0,660* 156,650* 186,1300* 0,1300*"), "#30406c", depth=24),
          cord("-152,660 0,678 152,660", WHITE, 14)]
 OUTFIT = Outfit("#34323e", BLACK, sleeve_length=0.26, neckline="0,160* 60,164* 46,204 0,220", over=APRON)
-LOOK = Look(MAN, Face(SQUARE, WARM, "#6a4430", 11.5, 3, nose=BROAD_NOSE, brow=12, stubble=0.15), HAIR, OUTFIT)
+FACE = Face(SQUARE, WARM, "#6a4430", 11.5, 3, nose=BROAD_NOSE, brow=12, beard=Beard(BLACK, stubble=0.7),
+            eyes=HOODED, brow_shape=HEAVY, eye_gap=51, mouth_width=0.86, lower_lip=1.3, age=0.45, cheekbones=0.6)
+LOOK = Look(MAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="wry", brows=-4, quirk=8, blush=0.05)
 
 

@@ -2,7 +2,7 @@
 
 from .. import hands
 from ..camera import staged
-from ..face import ANGULAR, LONG_NOSE, TAN, Face, Mood, skin_line
+from ..face import ANGLED, LONG_JAW, NARROW, STRAIGHT_NOSE, Beard, Face, Mood
 from ..figure import MAN, Look, Outfit, figure
 from ..hair import CLOSE_CAP, NAPE, Hair, locks, mass, paired
 from ..limbs import Arm
@@ -33,10 +33,10 @@ OUTFIT = Outfit(
     over=[flat("-34,232* 0,244 34,232* 0,310*", "#f0e4d0"), cord("-58,168 -30,250 4,316", "#8a402c", 22),
           cord("58,168 10,300 -120,600", "#8a402c", 22), cord("-120,600 -150,660", "#8a402c", 8),
           cord("-120,600 -104,680", "#8a402c", 8)])
-GOATEE = [fill("-26,116* -12,119* 0,112* 12,119* 26,116* 18,136 0,145* -18,136", IRON, 0.9),
-          both_sides(stroke("36,25 52,28 68,22", skin_line(TAN), 2, 0.5))]
-LOOK = Look(MAN, Face(ANGULAR, "#e8b890", "#5c7c6c", 12, -1, nose=LONG_NOSE, brow=8.5, stubble=0.09,
-                      marks=GOATEE), HAIR, OUTFIT)
+FACE = Face(LONG_JAW, "#e8b890", "#5c7c6c", 12, -1, nose=STRAIGHT_NOSE, brow=8.5, eyes=NARROW, brow_shape=ANGLED,
+            beard=Beard(IRON, stubble=0.25, moustache=0.8, chin=30, streak=GREY), mouth_width=0.92, age=0.8,
+            cheekbones=0.8)
+LOOK = Look(MAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="smirk", lids=0.1, brows=4, cheer=0.6, gaze=(-4, 0), blush=0.1)
 
 
@@ -75,7 +75,7 @@ def setting():
 def portrait():
     sosuke = figure(LOOK, MOOD, turn=0.55, tilt=6, left=Arm((-200, 570), (150, 560), None),
                     right=Arm((200, 560), (-80, 540), hands.GRIP, bend=22, flip=True),
-                    front=[clay_smears(30, 548, 4), stroke("40,50 70,38", CLAY, 9)])
+                    front=clay_smears(30, 548, 4))
     return [setting(), staged(sosuke, at=(390, 620), scale=1.08, tint="#fff0e4", rim="#ffa050",
                               rim_from=(1, -1)), vignette(DEEP)]
 

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import lit_by, staged
-from ..face import FAIR, SLENDER, Face, Mood
+from ..face import BOYISH, FAIR, HOODED, LEVEL, STRAIGHT_NOSE, Face, Mood
 from ..figure import MAN, Look, Outfit, buttons, figure, open_front
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
 from ..limbs import Arm, Leg
@@ -36,8 +36,9 @@ OUTFIT = Outfit(
     over=[open_front(CARDIGAN, line("66,160 72,300 58,480 58,960", shaded(CARDIGAN), 26),
                      flat(box(90, 720, 80, 110, 12), CARDIGAN),
                      gap=46, hem=940), buttons(-60, range(500, 920, 100), "#6a60a8", 9), PINS])
-LOOK = Look(MAN, Face(SLENDER, FAIR, "#c8a444", 16, -5, 1.05, brow=5), HAIR, OUTFIT)
-MOOD = Mood(mouth="soft", lids=0.45, brows=6, blush=0.35)
+LOOK = Look(MAN, Face(BOYISH, FAIR, "#c8a444", 14, -4, 1.05, brow=5, eyes=HOODED, brow_shape=LEVEL,
+                      nose=STRAIGHT_NOSE, eye_gap=50, lower_lip=1.1, cheekbones=0.2), HAIR, OUTFIT)
+MOOD = Mood(mouth="soft", lids=0.3, brows=6, blush=0.2)
 
 
 def constellation(figure_of_stars):

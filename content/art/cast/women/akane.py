@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, lit_by, staged
-from ..face import HEART, WARM, Face, Mood
+from ..face import ANGLED, HEART, SHARP, WARM, Face, Mood
 from ..figure import WOMAN, Look, Outfit, figure, on_hip
 from ..hair import CAP, Hair, locks, mass, paired
 from ..limbs import Arm, players_arm
@@ -46,7 +46,8 @@ OUTFIT = Outfit(
 
 PLASTER = group(flat(box(-25, -8, 50, 16, 6), "#fbe8cc"), rect(-8, -6, 16, 12, "#e8c8a4"), at=(0, 31),
                 angle=-7)
-LOOK = Look(WOMAN, Face(HEART, WARM, "#e8962c", 17, 6, lashes=True, brow=5, lips="#e0847c", marks=PLASTER),
+LOOK = Look(WOMAN, Face(HEART, WARM, "#e8962c", 17, 6, lashes=True, brow=5, lips="#e0847c", marks=PLASTER,
+                        eyes=SHARP, brow_shape=ANGLED, mouth_width=1.1),
             HAIR, OUTFIT)
 MOOD = Mood(mouth="sly", brows=-6)
 

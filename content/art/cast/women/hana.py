@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, lit_by, staged
-from ..face import FAIR, ROUND, Face, Mood
+from ..face import BUTTON_NOSE, FAIR, ROUND, ROUND_EYES, Face, Mood
 from ..figure import WOMAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, Hair, locks, mass, paired
 from ..limbs import Arm, Leg
@@ -45,7 +45,8 @@ OUTFIT = Outfit(
           buttons(-76, [338], CRUST), buttons(76, [338], CRUST)])
 
 FLOUR = [stroke("-80,52 -62,46 -42,48", WHITE, 11, 0.85), stroke("-72,62 -50,58", WHITE, 6, 0.8)]
-LOOK = Look(WOMAN, Face(ROUND, FAIR, "#c0782c", 19, lashes=True, brow=4, lips="#f09a94", marks=FLOUR), HAIR,
+LOOK = Look(WOMAN, Face(ROUND, FAIR, "#c0782c", 19, lashes=True, brow=4, lips="#f09a94", marks=FLOUR,
+                        eyes=ROUND_EYES, nose=BUTTON_NOSE, mouth_width=1.05), HAIR,
             OUTFIT)
 MOOD = Mood(mouth="laugh", brows=3, blush=0.4)
 

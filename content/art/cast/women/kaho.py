@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, lit_by, staged
-from ..face import OVAL, Face, Mood
+from ..face import ALMOND, ANGLED, OVAL, Face, Mood
 from ..figure import WOMAN, Look, Outfit, figure, on_hip
 from ..hair import CAP, Hair, lock, locks, mass, paired
 from ..limbs import Arm, players_arm
@@ -37,7 +37,8 @@ OUTFIT = Outfit(
     WHITE, "#e0c898", sleeve_length=0.3, cuff=STRIPE, neckline="0,160* 72,180* 50,212 0,224",
     pattern=[line([(-170, y), (0, y + 14), (170, y)], STRIPE, 17, 0.9) for y in range(256, 780, 48)],
     over=LANYARD)
-LOOK = Look(WOMAN, Face(OVAL, "#efbf98", "#8a4c28", 18, 2, lashes=True, brow=5, lips="#e8887c"), HAIR, OUTFIT)
+LOOK = Look(WOMAN, Face(OVAL, "#efbf98", "#8a4c28", 17, 3, lashes=True, brow=5, lips="#e8887c", eyes=ALMOND,
+                        brow_shape=ANGLED, mouth_width=1.04), HAIR, OUTFIT)
 MOOD = Mood(mouth="talk", brows=-2, cheer=0.3, blush=0.3)
 
 

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, distant, lit_by, staged
-from ..face import BROWN, OVAL, Face, Mood
+from ..face import ALMOND, ARCHED, BROAD_NOSE, BROWN, OVAL, Face, Mood
 from ..figure import WOMAN, Look, Outfit, figure, on_hip
 from ..hair import CAP, Hair, curl, lock, mass
 from ..limbs import Arm, players_arm
@@ -42,7 +42,8 @@ OUTFIT = Outfit(
                          line("60,330 160,300", WHITE, 12), line("60,352 160,322", "#4fd8d0", 8)),
                      flat("46,146* 86,176 104,240* 60,290*", "#f264b0"),
                      flat(box(44, 604, 94, 32, 8), CHARCOAL))])
-LOOK = Look(WOMAN, Face(OVAL, BROWN, "#d8942c", 17, 4, lashes=True, brow=5, lips="#a82c58"), HAIR, OUTFIT)
+LOOK = Look(WOMAN, Face(OVAL, BROWN, "#d8942c", 17, 4, lashes=True, brow=5, lips="#a82c58", eyes=ALMOND,
+                        brow_shape=ARCHED, nose=BROAD_NOSE, mouth_width=1.12), HAIR, OUTFIT)
 MOOD = Mood("wink", "grin", brows=1, blush=0.3)
 
 

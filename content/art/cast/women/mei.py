@@ -2,7 +2,7 @@
 
 from .. import hands
 from ..camera import blurred, canted, lit_by, staged
-from ..face import FAIR, HEART, Face, Mood
+from ..face import BUTTON_NOSE, DOE, FAIR, HEART, HIGH_ARCH, Face, Mood
 from ..figure import WOMAN, Look, Outfit, figure
 from ..hair import CAP, Hair, lock, locks, mass, paired
 from ..limbs import Arm, players_arm
@@ -39,7 +39,8 @@ OUTFIT = Outfit(
 
 FRECKLES = both_sides([dot(x, y, 2.1, "#c47a52")
                        for x, y in ((36, 38), (48, 44), (60, 37), (70, 45), (56, 52))])
-LOOK = Look(WOMAN, Face(HEART, FAIR, "#3aa66a", 20, 1, lashes=True, brow=4, marks=FRECKLES), HAIR, OUTFIT)
+LOOK = Look(WOMAN, Face(HEART, FAIR, "#3aa66a", 20, 1, lashes=True, brow=4, marks=FRECKLES, eyes=DOE,
+                        brow_shape=HIGH_ARCH, nose=BUTTON_NOSE, eye_gap=47, mouth_width=1.08), HAIR, OUTFIT)
 MOOD = Mood(mouth="grin", brows=2, blush=0.4)
 
 

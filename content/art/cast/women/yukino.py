@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import blurred, lit_by, staged
-from ..face import OVAL, Face, Mood, spectacles
+from ..face import DROOPY, OVAL, SOFT, STRAIGHT_NOSE, Face, Mood, spectacles
 from ..figure import WOMAN, Look, Outfit, figure
 from ..hair import CAP, Hair, lock, locks, mass, paired
 from ..limbs import Arm
@@ -40,7 +40,8 @@ OUTFIT = Outfit(
 
 SLEEPLESS = both_sides(stroke("32,26 50,30 68,25", "#b08aa8", 4, 0.5))
 FACE = Face(OVAL, "#fee6d8", "#7c78b8", 16, -3, lashes=True, brow=3.5, lips="#dd9a9e", marks=SLEEPLESS,
-            glasses=spectacles(oval(50, 6, 36, 25), "#9a8c98", 2.2))
+            glasses=spectacles(oval(50, 6, 36, 25), "#9a8c98", 2.2), eyes=DROOPY, brow_shape=SOFT,
+            nose=STRAIGHT_NOSE, mouth_width=0.88)
 LOOK = Look(WOMAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="faint", lids=0.3, brows=5, blush=0.18)
 
