@@ -187,7 +187,7 @@ def _open_eye(face, mood, side):
         stroke([upper[-1][:2], (25, (upper[-1][1] + lower[0][1]) / 2), lower[0]], LASH, 2.4, 0.8),
         stroke([(21, lower[0][1]), (5, low + 0.5), (-11, low * 0.9)], skin_line(face.skin), 2.2),
         crease,
-        mood.cheer > 0.5 and stroke([(10, low + 7), (18, low + 6), (25, low + 3)], skin_line(face.skin), 1.5,
+        mood.cheer > 0.5 and face.age < 0.5 and stroke([(10, low + 7), (18, low + 6), (25, low + 3)], skin_line(face.skin), 1.5,
                                     0.25),
         face.age > 0.5 and mood.cheer and [
             stroke([(36, -4 + k * 7), (45, -6 + k * 11)], skin_line(face.skin), 1.6, face.age * 0.45)
@@ -284,10 +284,10 @@ def _beard_shapes(face, beard):
             curves += [(curve, width)] + ([([(-x, y) for x, y in curve], width)] if x else [])
     if beard.moustache:
         length = beard.moustache
-        masses.append(symmetric([(0, at - 13, True), (12, at - 17), (mouth * 0.9, at - 11),
-                                 (mouth + 6 + 6 * length, at + 1 + 6 * length, True), (mouth * 0.7, at - 3),
-                                 (0, at - 4, True)]))
-        curves += [([(side * x, at - 12), (side * (x * 1.25 + 2), at - 3)], 0) for x in (8, 18, 28)
+        masses.append(symmetric([(0, at - 16, True), (12, at - 20), (mouth * 0.9, at - 14),
+                                 (mouth + 6 + 6 * length, at + 6 * length, True), (mouth * 0.7, at - 6),
+                                 (0, at - 7, True)]))
+        curves += [([(side * x, at - 15), (side * (x * 1.25 + 2), at - 6)], 0) for x in (8, 18, 28)
                    for side in (-1, 1)]
     if beard.chin:
         drop = beard.chin
