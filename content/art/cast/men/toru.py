@@ -110,7 +110,7 @@ def gift():
         sea(1000, "#34448c", "#0c1240", glitter="#a8c4ff"), land("0,970* 140,980 300,1004*", "#1c2458", 1006),
         motes(16, (0, 980, 220, 1004), LAMPLIGHT, 6), land("0,1230* 400,1150 900,1090*", "#182250"),
         grass(120, (0, 1180, 900, 1260), blades, 70),
-        staged(toru, at=(600, 650), scale=0.62, lean=5, tint="#e8e0f8", rim="#ffe0a8", backlight=0.6),
+        staged(toru, at=(590, 640), scale=0.68, lean=5, tint="#f8ecf0", rim="#ffe0a8", backlight=0.6),
         grass(200, (0, 1330, 900, 1850), blades, 130), lit_by(330, 700, 420, "#ffd080", 0.6),
         twinkles(22, (80, 380, 480, 960), STARLIGHT, 13), motes(20, (0, 1100, 900, 1792), STARLIGHT),
         vignette(DEEP, 0.5),
