@@ -84,7 +84,7 @@ def portrait():
                 left=Arm((-350, 290), (-250, 60), hands.CUP, bend=20, flip=True),
                 right=Arm((296, 570), (200, 720), hands.REST, bend=40, flip=True),
                 lap=group(helmet, at=(150, 640), angle=8))
-    return [setting(), staged(go, at=(480, 590), scale=1.04, rim="#ffc0a8"), vignette(DEEP, 0.45)]
+    return [setting(), staged(go, at=(480, 650), scale=1, rim="#ffc0a8"), vignette(DEEP, 0.45)]
 
 
 def gift():

@@ -85,7 +85,7 @@ def portrait():
     haruto = figure(LOOK, MOOD, turn=0.35, tilt=-6, left=on_hip(MAN, -1),
                     right=Arm((270, 560), (226, 370), hands.GRIP, bend=-40, flip=True,
                               holds=group(milk(), at=(-8, -34), angle=12)))
-    return [setting(), staged(haruto, at=(410, 620), scale=1.06, lean=2, rim=LAMPLIGHT), vignette(DEEP, 0.45)]
+    return [setting(), staged(haruto, at=(410, 678), scale=1, lean=2, rim=LAMPLIGHT), vignette(DEEP, 0.45)]
 
 
 def gift():

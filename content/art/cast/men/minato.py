@@ -84,7 +84,7 @@ def portrait():
     coil = [rope(oval(-150 + i * 11, 410, 74 + i * 5, 196 - i * 5), 17, "#b8945c") for i in range(4)]
     minato = figure(LOOK, MOOD, turn=0.35, tilt=5, left=Arm((-230, 580), (-110, 490), hands.GRIP, bend=-6),
                     right=Arm((250, 530), (296, 280), hands.OPEN, bend=-2), lap=coil)
-    return [setting(), staged(minato, at=(420, 600), scale=1.04, lean=-2), vignette(DEEP, 0.35)]
+    return [setting(), staged(minato, at=(420, 668), scale=1, lean=-2), vignette(DEEP, 0.35)]
 
 
 def gift():

@@ -81,7 +81,7 @@ def portrait():
     rei = figure(LOOK, replace(MOOD, gaze=(7, 2)), turn=0.3, tilt=-8,
                  left=Arm((-240, 600), (-110, 600), hands.REST, bend=-24),
                  right=Arm((236, 570), (220, 820), hands.CUP, flip=True), behind=cat, held=chart, front=paws)
-    return [setting(), staged(rei, at=(410, 590), scale=1.08, rim_from=(1, -1)), counter(1560, "#c8d8e0"),
+    return [setting(), staged(rei, at=(410, 640), scale=1.04, rim_from=(1, -1)), counter(1560, "#c8d8e0"),
             vignette(DEEP, 0.35)]
 
 

@@ -84,7 +84,7 @@ def portrait():
     ritsu = figure(LOOK, replace(MOOD, gaze=(-3, 0)), turn=-0.3, tilt=-10,
                    left=Arm((-210, 550), (-286, 300), hands.PINCH, bend=10, flip=True, holds=fork),
                    right=Arm((216, 590), (-30, 600), hands.REST, bend=4, flip=True))
-    return [setting(), staged(ritsu, at=(500, 600), scale=1.06, lean=2), note(110, 420, 1.3, "#8c74c4"),
+    return [setting(), staged(ritsu, at=(500, 640), scale=1.04, lean=2), note(110, 420, 1.3, "#8c74c4"),
             note(740, 520, 1.5, "#8c74c4"), keyboard(1610), vignette(DEEP, 0.45)]
 
 

@@ -71,7 +71,7 @@ def setting():
     pots = [[cel(box(x, 1130, 260, 330, 14), "#b8c0cc", depth=44),
              flat(box(x - 12, 1118, 284, 22, 10), "#d8dee8"),
              steam(x + 130, 1110, 620, 60, 0.26)] for x in (-50, 680)]
-    return [shop(), curtain, line("130,190 130,300", BLACK, 5), lantern(130, 420, 2.3), pots,
+    return [shop(), curtain, line("130,190 130,420", BLACK, 5), lantern(130, 540, 2.3), pots,
             glow(450, 620, 560, "#ffb060", 0.35)]
 
 
@@ -80,7 +80,7 @@ def portrait():
              cel(oval(172, -244, 50, 44), "#d8dee8", fill(oval(176, -242, 39, 33), "#98a2b4"))]
     shuji = figure(LOOK, MOOD, turn=-0.45, tilt=-6, left=on_hip(MAN, -1),
                    right=Arm((236, 580), (130, 440), hands.FIST, bend=-12, flip=True, holds=ladle))
-    return [setting(), staged(shuji, at=(440, 600), scale=1.06, rim="#ff9a70"), counter(1500, "#c88c50"),
+    return [setting(), staged(shuji, at=(440, 645), scale=1.02, rim="#ff9a70"), counter(1500, "#c88c50"),
             steam(120, 1500, 500, 50, 0.2), vignette(DEEP)]
 
 

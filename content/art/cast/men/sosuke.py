@@ -81,7 +81,7 @@ def portrait():
     sosuke = figure(LOOK, MOOD, turn=0.55, tilt=6, left=Arm((-200, 570), (150, 560), None),
                     right=Arm((200, 560), (-80, 540), hands.GRIP, bend=22, flip=True),
                     front=clay_smears(30, 548, 4))
-    return [setting(), staged(sosuke, at=(390, 620), scale=1.08, tint="#fff0e4", rim="#ffa050",
+    return [setting(), staged(sosuke, at=(390, 672), scale=1.02, tint="#fff0e4", rim="#ffa050",
                               rim_from=(1, -1)), vignette(DEEP)]
 
 

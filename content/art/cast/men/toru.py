@@ -83,7 +83,7 @@ def setting():
 def portrait():
     toru = figure(LOOK, MOOD, turn=-0.25, tilt=11,
                   left=Arm((-190, 560), (-216, 350), hands.CUP, bend=-56, flip=True))
-    return [setting(), staged(toru, at=(460, 620), scale=1.06, tint="#f2f0ff", rim="#a8c4ff",
+    return [setting(), staged(toru, at=(460, 650), scale=1.02, tint="#f2f0ff", rim="#a8c4ff",
                               rim_from=(1, -1)),
             twinkle(176, 870, 50, STARLIGHT), vignette(DEEP, 0.5)]
 

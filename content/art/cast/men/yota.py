@@ -82,7 +82,7 @@ def portrait():
     yota = figure(LOOK, MOOD, turn=-0.3, tilt=-8,
                   left=Arm((-220, 540), (-262, 310), hands.HOLD, flip=True, holds=letter),
                   right=Arm((240, 590), (70, 500), hands.GRIP, bend=6, flip=True))
-    return [setting(), staged(yota, at=(490, 650), scale=1, lean=3), vignette(DEEP, 0.3)]
+    return [setting(), staged(yota, at=(490, 680), scale=0.98, lean=3), vignette(DEEP, 0.3)]
 
 
 def gift():

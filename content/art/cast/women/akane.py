@@ -91,7 +91,7 @@ def portrait():
     akane = figure(LOOK, MOOD, turn=-0.4, tilt=6, right=on_hip(WOMAN, 1),
                    left=Arm((-160, 530), (-196, 330), hands.CUP, bend=-56, flip=True),
                    held=shell(-258, 212, 72))
-    return [setting(), staged(akane, at=(490, 640), scale=1.1, lean=-3, tint="#fff0e8", rim="#ffb070",
+    return [setting(), staged(akane, at=(490, 655), scale=1.04, lean=-3, tint="#fff0e8", rim="#ffb070",
                               rim_from=(1, -1)),
             vignette(DEEP)]
 

@@ -93,7 +93,7 @@ def portrait():
                   left=Arm((-180, 520), (-232, 300), hands.OPEN, bend=2, flip=True),
                   right=Arm((210, 560), (70, 500), hands.GRIP, bend=8, flip=True),
                   held=group(baguette(), at=(92, 330), angle=33))
-    return [setting(), staged(hana, at=(460, 610), scale=1.1, lean=-2, rim="#fff2c0", rim_from=(1, -1)),
+    return [setting(), staged(hana, at=(460, 645), scale=1.04, lean=-2, rim="#fff2c0", rim_from=(1, -1)),
             counter(1480, "#c98c54"), loaf(150, 1580, 1.9), loaf(760, 1590, 1.7), mandarin(420, 1560, 42),
             mandarin(510, 1580, 40), motes(26, (0, 200, 900, 1400), "#fff6dc", 9), vignette(DEEP, 0.4)]
 

@@ -90,7 +90,7 @@ def portrait():
                   left=Arm((-200, 520), (-236, 320), hands.HOLD, bend=4, flip=True,
                            holds=group(town_map(), at=(-14, -48), angle=-12)))
     return [setting(), group(bicycle(), at=(400, 1600), scale=1.15),
-            staged(kaho, at=(480, 630), scale=1.08, lean=-2),
+            staged(kaho, at=(480, 650), scale=1.04, lean=-2),
             vignette(DEEP, 0.35)]
 
 

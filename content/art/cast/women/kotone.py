@@ -85,7 +85,7 @@ def setting():
 def portrait():
     kotone = figure(LOOK, MOOD, turn=-0.35, tilt=8, left=on_hip(WOMAN, -1),
                     right=Arm((256, 440), (196, 200), hands.REST, bend=-4))
-    return [setting(), staged(kotone, at=(470, 650), scale=1.1, lean=-2, rim="#ff7a90", rim_from=(1, -1)),
+    return [setting(), staged(kotone, at=(470, 668), scale=1.04, lean=-2, rim="#ff7a90", rim_from=(1, -1)),
             group(microphone(), at=(220, 880), angle=18), vignette(DEEP)]
 
 

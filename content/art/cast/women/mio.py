@@ -101,7 +101,7 @@ def portrait():
                flat(box(-260, -112, 20, 20, 4), "#d8604c")]
     mio = figure(LOOK, replace(MOOD, gaze=(-2, -1)), turn=-0.3, tilt=-7,
                  left=Arm((-210, 530), (-222, 340), hands.GRIP, bend=40), held=balloon)
-    return [setting(), staged(mio, at=(450, 640), scale=1.06, lean=2), vignette(DEEP, 0.35)]
+    return [setting(), staged(mio, at=(450, 645), scale=1.02, lean=2), vignette(DEEP, 0.35)]
 
 
 def gift():

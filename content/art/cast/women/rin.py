@@ -90,7 +90,7 @@ def setting():
 def portrait():
     rin = figure(LOOK, MOOD, turn=-0.3, tilt=-2,
                  right=Arm((320, 270), (216, 50), hands.CUP, bend=-16))
-    return [setting(), staged(rin, at=(440, 630), scale=1.08), vignette(DEEP, 0.45)]
+    return [setting(), staged(rin, at=(440, 650), scale=1.04), vignette(DEEP, 0.45)]
 
 
 def gift():

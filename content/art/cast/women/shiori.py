@@ -84,7 +84,7 @@ def portrait():
                     left=Arm((-186, 540), (-104, 366), hands.REST, bend=22),
                     right=Arm((186, 560), (112, 396), hands.REST, bend=-24, flip=True),
                     held=group(book, at=(0, 246), angle=-5))
-    return [setting(), staged(shiori, at=(420, 620), scale=1.16, tint="#fff6e8", rim=LAMPLIGHT,
+    return [setting(), staged(shiori, at=(420, 640), scale=1.1, tint="#fff6e8", rim=LAMPLIGHT,
                               rim_from=(1, -1)),
             pile(90, 1800, 8), pile(820, 1800, 6), vignette(DEEP)]
 

@@ -81,7 +81,7 @@ def portrait():
                     left=Arm((-176, 550), (-84, 424), hands.REST, bend=16),
                     right=Arm((186, 560), (130, 410), hands.GRIP, bend=-26, flip=True),
                     held=group(mug("#e89aa0"), at=(14, 340), scale=1.15))
-    return [setting(), staged(yukino, at=(420, 610), scale=1.14, tint="#fafefa", rim=SIGN, rim_from=(1, -1)),
+    return [setting(), staged(yukino, at=(420, 640), scale=1.1, tint="#fafefa", rim=SIGN, rim_from=(1, -1)),
             counter(1540, "#8fb8ac"), bottles(660, 870, 1640, ("#b9824c", "#e8f0e0"), 130), vignette(DEEP)]
 
 
