@@ -94,7 +94,7 @@ class Face:
     nose: tuple = NEAT_NOSE
     brow: float = 5  # thickness
     lips: str = ""
-    marks: str = ""  # freckles, a mole: on the skin, under the mouth
+    marks: str = ""  # freckles, a mole, a plaster: on the skin, under the eyes and the mouth
     beard: object = None  # a Beard
     scar: str = ""  # over a brow
     snaggletooth: bool = False
@@ -187,8 +187,8 @@ def _open_eye(face, mood, side):
         stroke([upper[-1][:2], (25, (upper[-1][1] + lower[0][1]) / 2), lower[0]], LASH, 2.4, 0.8),
         stroke([(21, lower[0][1]), (5, low + 0.5), (-11, low * 0.9)], skin_line(face.skin), 2.2),
         crease,
-        mood.cheer > 0.5 and face.age < 0.5 and stroke([(10, low + 7), (18, low + 6), (25, low + 3)], skin_line(face.skin), 1.5,
-                                    0.25),
+        mood.cheer > 0.5 and face.age < 0.5 and stroke([(10, low + 7), (18, low + 6), (25, low + 3)],
+                                                       skin_line(face.skin), 1.5, 0.25),
         face.age > 0.5 and mood.cheer and [
             stroke([(36, -4 + k * 7), (45, -6 + k * 11)], skin_line(face.skin), 1.6, face.age * 0.45)
             for k in (0, 1)],
@@ -250,7 +250,7 @@ class Beard(NamedTuple):
     """Facial hair, in the colour of the hair or greyer."""
     colour: str
     stubble: float = 0  # how dark the shaved shadow over the jaw and the lip, 0..1
-    moustache: float = 0  # its length; 0 for none
+    moustache: float = 0  # how far its ends reach down past the mouth; 0 for none
     chin: float = 0  # how far a tuft hangs below the chin; 0 for none
     jaw: float = 0  # how full a beard along the jaw, from the sideburns; 0 for none
     streak: str = ""  # a colour for a few strands through it
