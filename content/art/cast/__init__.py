@@ -4,6 +4,7 @@ Each person is a module that provides:
 
     LOOK, MOOD     how they look, and their usual expression
     COLOUR, DEEP   their own colour, and a dark one for the chat wall
+    ICON           if given, the two colours behind their icons in place of pale shades of their own
     setting()      where they are found, without them; WALL_CENTRE is the y of its best strip
     portrait()     in that setting
     gift()         how their story ends

@@ -1,9 +1,11 @@
 """Faces. The origin lies between the eyes; the skull's top is near y -150 and the chin near y 120."""
 
 from dataclasses import dataclass
+from typing import NamedTuple
 
-from .pen import (WHITE, both_sides, dot, fade, fill, flat, glow, group, inside, line, mix, oval, path,
-                  points, ribbon, stretched, stroke, symmetric)
+from .hair import Lock, layer, lock
+from .pen import (WHITE, both_sides, dot, fade, fill, flat, glow, group, inked, inside, line, mix, oval, path,
+                  points, ribbon, shaded, stretched, stroke, symmetric)
 
 LASH = "#2b1720"
 MOUTH = "#8c2f3d"
@@ -25,13 +27,59 @@ SLENDER = "94,-10 88,42 74,80 62,97 20,129 0,134"
 BOYISH = "96,-10 91,40 78,74 66,91 22,123 0,128"
 ANGULAR = "96,-10 91,44 81,82 70,98 24,131 0,135"
 SQUARE = "98,-10 94,46 87,86 77,103 30,134 0,137"
-BEARD_LINE = symmetric("0,70 32,74 54,92 84,66 104,20* 140,20* 140,160* 0,160*")
+LONG_JAW = "95,-10 91,48 82,92 70,110 26,140 0,144"
+BROAD = "100,-10 97,44 91,80 80,100 38,124 0,128"
+SOFT_ROUND = "98,-10 94,36 78,76 40,106 0,114"
 
 # A nose's shadow and its line
 NEAT_NOSE = ("3,-26* 9,-2 1,6* 4,-4", "5,-5 4,2 -3,5")
 SNUB_NOSE = ("4,-12* 9,-2 0,5* 4,-3", "6,-4 2,3 -6,2")
 LONG_NOSE = ("5,-46* 5,-24 12,0* 0,8* 4,-4", "3,-24 9,1* -2,7")
 BROAD_NOSE = ("7,-40* 8,-18 16,0 0,9* 6,-4", "14,-4 12,3 6,4 0,7 -6,4 -12,3")
+STRAIGHT_NOSE = ("4,-52* 6,-20 11,-2 0,7* 4,-4", "2,-36 8,-4* 3,4 -3,5")
+BUTTON_NOSE = ("3,-8* 7,-1 0,4* 3,-2", "4,-2 0,2 -4,1")
+
+
+class Eyes(NamedTuple):
+    """The shape of an eye. The upper lid runs from the inner corner (-24) over its peak to the outer one (28)."""
+    peak: float = 3  # the x of the upper lid's highest place
+    inner: float = 0.72  # how high the lid is over the inner half, as a share of the eye's height
+    outer: float = 0.68  # and over the outer half
+    fall: float = 0  # how far the outer corner hangs below the inner one
+    lower: float = 0.8  # how deep the lower lid runs, as a share of the eye's height
+    crease: float = 7  # from the lash line to the fold of the lid; 0 for none
+    fold: float = 0.6  # how dark that fold is
+    lash: float = 5.6  # the weight of the upper lash line
+    iris: float = 1  # its size
+    wing: float = 1  # how far the lashes sweep past the outer corner
+
+
+ALMOND = Eyes()
+ROUND_EYES = Eyes(peak=-1, inner=0.86, outer=0.86, lower=0.98, crease=8, fold=0.45, iris=1.06, wing=0.7)
+NARROW = Eyes(peak=6, inner=0.88, outer=0.86, lower=0.52, crease=5, fold=0.7, lash=6.2, iris=0.82, wing=0.6)
+HOODED = Eyes(peak=-3, inner=0.9, outer=0.74, fall=2, lower=0.58, crease=3.4, fold=0.9, lash=6.8, iris=0.84)
+DROOPY = Eyes(peak=-7, inner=0.92, outer=0.5, fall=5, lower=0.72, crease=6, fold=0.6, lash=6, iris=0.95)
+SHARP = Eyes(peak=9, inner=0.56, outer=0.9, lower=0.5, crease=6, fold=0.55, lash=6.4, iris=0.9, wing=1.5)
+DOE = Eyes(peak=1, inner=0.8, outer=0.8, lower=1.04, crease=9, fold=0.4, lash=6, iris=1.12, wing=0.8)
+
+
+class Brow(NamedTuple):
+    """The shape of a brow, drawn with its outer end to the right."""
+    arch: float = 7  # how far its middle rises above its ends
+    peak: float = 6  # the x of its highest place
+    tilt: float = 0  # how far its outer end rises
+    gap: float = 0  # how much further above the eye than usual
+    length: float = 1
+    angled: bool = False  # a corner at the peak
+    taper: float = 0.5  # the width of its tail, as a share of its weight
+
+
+ARCHED = Brow()
+HIGH_ARCH = Brow(arch=12, peak=2, gap=4, taper=0.2)
+LEVEL = Brow(arch=2, peak=4, tilt=1, taper=0.75)
+ANGLED = Brow(arch=8, peak=12, tilt=4, angled=True, taper=0.35)
+HEAVY = Brow(arch=3, peak=6, tilt=-2, gap=-4, length=1.08, taper=0.8)
+SOFT = Brow(arch=5, peak=0, tilt=-5, gap=2, length=0.92, taper=0.3)
 
 
 @dataclass(frozen=True)
@@ -46,11 +94,20 @@ class Face:
     nose: tuple = NEAT_NOSE
     brow: float = 5  # thickness
     lips: str = ""
-    marks: str = ""  # freckles, a mole, a beard: on the skin, under the mouth
-    stubble: float = 0  # how dark
+    marks: str = ""  # freckles, a mole, a plaster: on the skin, under the eyes and the mouth
+    beard: object = None  # a Beard
     scar: str = ""  # over a brow
     snaggletooth: bool = False
     glasses: str = ""
+    eyes: Eyes = ALMOND
+    brow_shape: Brow = ARCHED
+    eye_gap: float = 49  # from the middle to each eye
+    mouth_width: float = 1
+    mouth_at: float = 0.63  # its height, as a share of the chin's
+    lower_lip: float = 1  # the shadow under it
+    age: float = 0  # 0..1: the lines that years and weather draw
+    cheekbones: float = 0  # 0..1: how much their lines show
+    cleft: bool = False  # in the chin
 
 
 @dataclass(frozen=True)
@@ -100,12 +157,14 @@ def _swung(x, turn):
 
 def _open_eye(face, mood, side):
     """One eye, drawn with its outer corner to the right; `side` undoes the mirroring for light and gaze."""
-    top, low, slant = face.eye_height * (1 - mood.lids), face.eye_height * 0.8, face.eye_slant
-    low *= 1 - mood.cheer * 0.55
-    upper = [(-24, 4), (-15, -top * 0.72), (3, -top), (19, -top * 0.68 - slant * 0.6), (28, 1 - slant)]
-    lower = [(20, low * 0.68 - slant * 0.4), (3, low), (-14, low * 0.8)]
+    shape, slant = face.eyes, face.eye_slant
+    top, low = face.eye_height * (1 - mood.lids), face.eye_height * shape.lower * (1 - mood.cheer * 0.55)
+    peak, fall, wing = shape.peak, shape.fall, shape.wing
+    upper = [(-24, 4), (-15 + peak * 0.3, -top * shape.inner), (peak, -top),
+             (19 + peak * 0.2, -top * shape.outer - slant * 0.6 + fall * 0.6), (28, 1 - slant + fall)]
+    lower = [(20, low * 0.68 - slant * 0.4 + fall * 0.7), (3, low), (-14, low * 0.8)]
     white = [(*upper[0], True), *upper[1:-1], (*upper[-1], True), *lower]
-    width = 9.5 + face.eye_height * 0.33
+    width = (9.5 + face.eye_height * 0.33) * shape.iris
     iris = oval(0, 0, width, width * 1.2)
     eyeball = [
         fill(iris, fade(mix(face.iris, LASH, 0.75), face.iris, mix(face.iris, WHITE, 0.25))),
@@ -116,22 +175,31 @@ def _open_eye(face, mood, side):
     sparkle = [dot(-width * 0.42, max(-top * 0.42, -8), width * 0.29, WHITE),
                dot(width * 0.5, width * 0.42, width * 0.13, WHITE, 0.9)]
     look = {"at": (mood.gaze[0] * side, mood.gaze[1] - 1), "flip": side < 0}
-    weight = 6.6 if face.lashes else 5.6
+    weight = shape.lash + (1 if face.lashes else 0)
+    crease = shape.crease and stroke(
+        [(-17 + peak * 0.3, -top * shape.inner - shape.crease * 0.7), (peak, -top - shape.crease - 1.5),
+         (22 + peak * 0.2, -top * shape.outer - shape.crease - slant * 0.6 + fall)],
+        skin_line(face.skin), 1.4 + shape.fold, shape.fold)
     return [
         fill(white, "#fffafa"),
         inside(white, group(eyeball, **look), line(upper, "#50305a", 13, 0.22), group(sparkle, **look)),
         fill(ribbon([(x, y - 1.5) for x, y in upper], 1, weight * 0.8, weight, weight, 2.5), LASH),
-        stroke([(28, -1 - slant), (25, low * 0.35 - slant * 0.7), lower[0]], LASH, 2.4, 0.8),
-        stroke([(21, low * 0.68), (5, low + 0.5), (-11, low * 0.9)], skin_line(face.skin), 2.2),
-        stroke([(-17, -top - 4), (2, -top - 9), (22, -top * 0.7 - 9 - slant * 0.6)],
-               skin_line(face.skin), 1.8, 0.6),
-        mood.cheer and stroke([(-8, low + 8), (8, low + 6), (24, low + 6)], skin_line(face.skin), 1.8, 0.4),
+        stroke([upper[-1][:2], (25, (upper[-1][1] + lower[0][1]) / 2), lower[0]], LASH, 2.4, 0.8),
+        stroke([(21, lower[0][1]), (5, low + 0.5), (-11, low * 0.9)], skin_line(face.skin), 2.2),
+        crease,
+        mood.cheer > 0.5 and face.age < 0.5 and stroke([(10, low + 7), (18, low + 6), (25, low + 3)],
+                                                       skin_line(face.skin), 1.5, 0.25),
+        face.age > 0.5 and mood.cheer and [
+            stroke([(36, -4 + k * 7), (45, -6 + k * 11)], skin_line(face.skin), 1.6, face.age * 0.45)
+            for k in (0, 1)],
         mood.tears and [stroke(lower, WHITE, 4, 0.9), dot(25, low * 0.8, 5, "#dff4ff", 0.9),
                         dot(24, low * 0.8 - 2, 2, WHITE)],
         face.lashes and [
-            fill(ribbon([upper[3], (28, -top * 0.3 - slant - 2), (37, -top * 0.3 - slant - 6)], 6, 0), LASH),
-            fill(ribbon([(13, -top * 0.9), (23, -top * 0.85 - slant - 1), (30, -top - slant - 4)], 4, 0),
-                 LASH),
+            fill(ribbon([upper[3], (28 + 2 * wing, -top * 0.3 - slant - 2 * wing + fall),
+                         (28 + 9 * wing, -top * 0.3 - slant - 6 * wing + fall)], 6, 0), LASH),
+            fill(ribbon([(13, -top * 0.9), (22 + wing, -top * 0.85 - slant - wing + fall * 0.5),
+                         (24 + 6 * wing, -top - slant - 4 * wing + fall * 0.5)], 4, 0), LASH),
+            shape.lower > 0.9 and [stroke([(x, low * 0.9), (x + 2, low + 5)], LASH, 2.2, 0.7) for x in (8, 16)],
         ],
     ]
 
@@ -145,30 +213,128 @@ def _eye(face, mood, side):
 
 
 def _brow(face, mood, colour, side):
-    y = -face.eye_height - (24 if face.lashes else 19) - mood.quirk * (0.25 + 0.75 * side)
-    arch = [(-24, y + 3 - mood.brows), (6, y - 4 - mood.brows * 0.25), (34, y + 3 - face.eye_slant * 0.6)]
-    return fill(ribbon(arch, face.brow * 0.8, face.brow, face.brow * 0.8, 0.5), colour)
+    shape, weight = face.brow_shape, face.brow
+    y = -face.eye_height - (24 if face.lashes else 19) - shape.gap - mood.quirk * (0.25 + 0.75 * side) + 3
+    arch = [(-24 * shape.length, y - mood.brows),
+            (shape.peak, y - shape.arch - mood.brows * 0.25, shape.angled),
+            (34 * shape.length, y - shape.tilt - face.eye_slant * 0.6)]
+    return fill(ribbon(arch, weight * 0.8, weight, weight * 0.8, max(0.5, weight * shape.taper)), colour)
 
 
-def _pair(draw, turn):
+def _pair(draw, turn, gap=49):
     """What `draw(side)` gives, at both eyes; the farther one narrows as the head turns."""
-    return [group(stretched(1 - 0.17 * side * turn, draw(side)), at=(_swung(49 * side, turn), 4),
+    return [group(stretched(1 - 0.17 * side * turn, draw(side)), at=(_swung(gap * side, turn), 4),
                   flip=side < 0)
             for side in (-1, 1)]
 
 
 def _mouth(face, mood):
     colour = mix(skin_line(face.skin), MOUTH, 0.4)
+    under = face.lower_lip
+    lip_shadow = under and stroke([(-8 * under, 14), (0, 15.5), (8 * under, 14)], skin_shadow(face.skin),
+                                  2 + 1.5 * under)
     if mood.mouth in CLOSED_MOUTHS:
         return [face.lips and fill("-16,1* -5,-2.5 0,-1 5,-2.5 17,0* 8,10 -7,10", face.lips, 0.75),
-                fill(ribbon(CLOSED_MOUTHS[mood.mouth], 1.6, 3.2, 2.4, 3.2, 1.6), colour),
-                stroke("-8,14 0,15.5 8,14", skin_shadow(face.skin), 3.5)]
-    opening = path(OPEN_MOUTHS[mood.mouth])
+                stretched(face.mouth_width, fill(ribbon(CLOSED_MOUTHS[mood.mouth], 1.6, 3.2, 2.4, 3.2, 1.6),
+                                                 colour)),
+                lip_shadow]
+    opening = path([(x * face.mouth_width, y, corner) for x, y, corner in points(OPEN_MOUTHS[mood.mouth])])
     teeth = {"grin": 17, "sly": 16, "beam": 15, "soft": 12}.get(mood.mouth, 10)
     return [face.lips and line(opening, face.lips, 6, 0.6), fill(opening, MOUTH),
             inside(opening, fill(oval(0, 20, 17, 11), TONGUE), fill(oval(0, -8, 40, teeth), WHITE),
                    face.snaggletooth and fill("10,0* 20,-2* 15,8*", WHITE)),
             line(opening, colour, 2)]
+
+
+class Beard(NamedTuple):
+    """Facial hair, in the colour of the hair or greyer."""
+    colour: str
+    stubble: float = 0  # how dark the shaved shadow over the jaw and the lip, 0..1
+    moustache: float = 0  # how far its ends reach down past the mouth; 0 for none
+    chin: float = 0  # how far a tuft hangs below the chin; 0 for none
+    jaw: float = 0  # how full a beard along the jaw, from the sideburns; 0 for none
+    streak: str = ""  # a colour for a few strands through it
+
+
+def _jaw_x(face, y):
+    """How far the jaw's right edge lies from the middle at a height."""
+    edge = points(face.jaw)
+    for (x0, y0, _), (x1, y1, _) in zip(edge, edge[1:]):
+        if y0 <= y <= y1:
+            return x0 + (x1 - x0) * (y - y0) / ((y1 - y0) or 1)
+    return edge[-1].x if y > edge[-1].y else edge[0].x
+
+
+def _beard_shapes(face, beard):
+    """Where a beard's masses lie: outlines of whole masses, and (curve, width) for each lock."""
+    chin = points(face.jaw)[-1].y
+    at, mouth = chin * face.mouth_at, 26 * face.mouth_width
+    masses, curves = [], []
+    if beard.jaw:
+        full = beard.jaw
+        outer = [(_jaw_x(face, y) + 2 + 5 * full * y / chin, y) for y in range(34, int(chin) - 10, 12)]
+        right = [(outer[0][0] - 10, 30, True), *outer[1:], (30, chin + 6 * full), (0, chin + 9 * full)]
+        inner = [(0, at + 14), (mouth * 0.8, at + 10), (mouth + 8, at + 2), (mouth + 18, at - 8),
+                 (_jaw_x(face, 56) - 16 - 8 * full, 50)]
+        ring = right + [(-x, y, *corner) for x, y, *corner in reversed(right[:-1])]
+        masses.append(ring + [(-x, y) for x, y in reversed(inner[1:])] + inner)
+        for x, width in ((0, 30), (30, 27), (56, 24), (78, 20)):
+            y = chin + (at - chin) * (x / 100) ** 2 * 1.4
+            curve = [(x * 0.84, y - 24), (x * 0.97, y - 6), (x * 1.04, y + 4 + 10 * full)]
+            curves += [(curve, width)] + ([([(-x, y) for x, y in curve], width)] if x else [])
+    if beard.moustache:
+        length = beard.moustache
+        masses.append(symmetric([(0, at - 16, True), (12, at - 20), (mouth * 0.9, at - 14),
+                                 (mouth + 6 + 6 * length, at + 6 * length, True), (mouth * 0.7, at - 6),
+                                 (0, at - 7, True)]))
+        curves += [([(side * x, at - 15), (side * (x * 1.25 + 2), at - 6)], 0) for x in (8, 18, 28)
+                   for side in (-1, 1)]
+    if beard.chin:
+        drop = beard.chin
+        curves += [([(0, at + 12), (1, chin - 6), (3, chin + drop)], 34),
+                   ([(12, at + 14), (16, chin - 4), (13, chin + drop * 0.55)], 22),
+                   ([(-12, at + 14), (-15, chin - 4), (-10, chin + drop * 0.6)], 22)]
+    return masses, curves
+
+
+def _bend(curve, turn):
+    """Places on the lower face, carried round by the head's turn."""
+    return [(_swung(x, turn * 0.8), y, *rest) for x, y, *rest in points(curve)]
+
+
+def _stubble(face, beard, turn, head):
+    """A shaved shadow with a clean edge, flecked with the roots of the hair."""
+    chin = points(face.jaw)[-1].y
+    at, mouth = chin * face.mouth_at, 26 * face.mouth_width
+    area = symmetric([(0, at - 17), (mouth * 0.7, at - 18), (mouth + 10, at - 8), (mouth + 26, at - 14),
+                      (_jaw_x(face, 40) - 8, 38, True), (160, 38, True), (160, 220, True), (0, 220, True)])
+    tone = mix(beard.colour, "#4c5c84", 0.35)
+    flecks = []
+    for row, y in enumerate(range(int(at - 22), int(chin + 8), 7)):
+        for x in range(-110 + row % 2 * 4, 111, 7):
+            wobble = ((x * 7919 + y * 104729) % 97) / 97
+            flecks.append(oval(x + wobble * 3 - 1.5, y + (wobble * 13 % 1) * 3, 0.6 + wobble * 0.5))
+    return inside(head, group(inside(area, fill(area, tone, 0.1 + 0.24 * beard.stubble),
+                                     fill("".join(flecks), mix(beard.colour, face.skin, 0.3),
+                                          0.2 + 0.35 * beard.stubble)),
+                              at=(turn * 20, 0)))
+
+
+def beard(face, turn):
+    """A face's facial hair, drawn over the skin and under the mouth: locks like those of the hair."""
+    whiskers = face.beard
+    if not whiskers:
+        return ""
+    masses, curves = _beard_shapes(face, whiskers)
+    pieces = [Lock(path(_bend(ring, turn)), "") for ring in masses]
+    pieces += [lock(_bend(curve, turn), width) for curve, width in curves if width]
+    strands = [stroke(_bend(curve, turn), inked(whiskers.colour), 2.2, 0.6) for curve, width in curves if not width]
+    colour = whiskers.colour
+    paint = fade(mix(colour, WHITE, 0.12), colour, shaded(colour, 0.4), span=(0, 150))
+    streaks = whiskers.streak and [stroke(_bend([(x + 4, y) for x, y in curve], turn), whiskers.streak, 3, 0.8)
+                                   for curve, _ in curves[-2:]]
+    return [whiskers.stubble and _stubble(face, whiskers, turn, outline(face, turn)),
+            layer(pieces, paint, inked(colour)), strands, streaks]
 
 
 def outline(face, turn):
@@ -182,6 +348,18 @@ def ears(face, turn):
     return [group(ear, at=(-turn * (18 if side * turn > 0 else 3), 0), flip=side < 0) for side in (-1, 1)]
 
 
+def _lines(face, mood, chin):
+    """Cheekbones, the folds from nose to mouth that age and laughter draw, and a cleft chin."""
+    ink, width = skin_line(face.skin), 26 * face.mouth_width
+    smile = 0.4 * mood.cheer + (0.3 if mood.mouth in OPEN_MOUTHS else 0)
+    fold = min(1, face.age + smile * (0.3 + face.age)) * 0.45
+    return [
+        face.cheekbones and stroke([(78, 30), (72, 46), (62, 58)], ink, 2, face.cheekbones * 0.4),
+        fold > 0.08 and stroke([(20, chin * 0.42), (width + 10, chin * 0.53), (width + 12, chin * 0.66)],
+                               ink, 1.6 + face.age, fold),
+    ]
+
+
 def features(face, mood, turn, hair_shadow):
     """The head without hair, brows or glasses."""
     chin, shadow, head = points(face.jaw)[-1].y, skin_shadow(face.skin), outline(face, turn)
@@ -189,21 +367,25 @@ def features(face, mood, turn, hair_shadow):
             fill(oval(-3, -5, 2.2, 3.6), WHITE, 0.55)]
     cheek = [glow(8, 36, 48, BLUSH, mood.blush * (0.85 if face.lashes else 0.6), squash=0.5),
              mood.blush > 0.5 and [stroke([(x + 3, 32), (x - 2, 43)], BLUSH, 2, 0.7) for x in (0, 9, 18)]]
+    lines = _lines(face, mood, chin)
     return [
         fill(head, shadow),
-        inside(head, group(fill(head, face.skin), at=(-8, -2)), hair_shadow, _pair(lambda _: cheek, turn)),
-        face.stubble and inside(head, group(fill(BEARD_LINE, fade((LASH, 0), LASH, span=(50, 120)),
-                                                 face.stubble * 1.4), at=(turn * 20, 0))),
+        inside(head, group(fill(head, face.skin), at=(-8, -2)), hair_shadow,
+               _pair(lambda _: cheek, turn, face.eye_gap)),
         line(head, skin_line(face.skin)),
+        group(both_sides(lines), at=(turn * 22, 0)),
+        face.cleft and group(stroke([(0, chin - 16), (1, chin - 6)], skin_line(face.skin), 2.4, 0.5),
+                             at=(turn * 16, 0)),
         group(face.marks, at=(turn * 16, 0)),
-        _pair(lambda side: stretched(face.eye_width, _eye(face, mood, side)), turn),
+        beard(face, turn),
+        _pair(lambda side: stretched(face.eye_width, _eye(face, mood, side)), turn, face.eye_gap),
         group(nose, at=(turn * 31, chin * 0.39), scale=0.85 if face.lashes else 1.15, flip=turn < -0.5),
-        group(_mouth(face, mood), at=(turn * 25, chin * 0.63)),
+        group(_mouth(face, mood), at=(turn * 25, chin * face.mouth_at)),
     ]
 
 
 def brows(face, mood, turn, colour):
-    return _pair(lambda side: _brow(face, mood, colour, side), turn)
+    return _pair(lambda side: _brow(face, mood, colour, side), turn, face.eye_gap)
 
 
 def spectacles(lens, colour, width=3):

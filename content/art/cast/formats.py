@@ -20,7 +20,8 @@ def _setting(person):
 
 def _head_and_shoulders(person, size, zoom=1):
     middle = size / 2
-    return [rect(0, 0, size, size, fade(mix(person.COLOUR, WHITE, 0.62), mix(person.COLOUR, WHITE, 0.1))),
+    backdrop = getattr(person, "ICON", (mix(person.COLOUR, WHITE, 0.62), mix(person.COLOUR, WHITE, 0.1)))
+    return [rect(0, 0, size, size, fade(*backdrop)),
             group(_bust(person), at=(middle, middle), scale=size / 450 * zoom)]
 
 

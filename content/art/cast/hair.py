@@ -70,7 +70,7 @@ class Hair:
     worn_behind: str = ""  # between the back locks and the body
 
 
-def _layer(pieces, paint, ink):
+def layer(pieces, paint, ink):
     return [[line(piece.outline, ink, 2 * LINE_WIDTH) for piece in pieces],
             [[fill(piece.outline, paint),
               piece.hollow and inside(piece.outline, fill(piece.hollow, ink, 0.2)),
@@ -80,7 +80,7 @@ def _layer(pieces, paint, ink):
 def back(hair):
     deep = shaded(hair.colour, 0.75)
     paint = fade(hair.colour, shaded(hair.colour, 0.45), deep, shaded(hair.colour, 0.3), span=(-190, 260))
-    return [_layer(hair.back, paint, inked(hair.colour)), hair.worn_behind]
+    return [layer(hair.back, paint, inked(hair.colour)), hair.worn_behind]
 
 
 def _shine(colour):
@@ -95,7 +95,7 @@ def _shine(colour):
 def front(hair):
     paint = fade(mix(hair.colour, WHITE, 0.08), hair.colour, shaded(hair.colour, 0.34), span=(-170, 70))
     shine = _shine(hair.shine or mix(hair.colour, "#fff3dc", 0.42))
-    return [_layer(hair.front, paint, inked(hair.colour)),
+    return [layer(hair.front, paint, inked(hair.colour)),
             inside(tuple(piece.outline for piece in hair.front), shine)]
 
 

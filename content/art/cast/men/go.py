@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import blurred, canted, distant, lit_by, staged
-from ..face import BROAD_NOSE, SQUARE, Face, Mood
+from ..face import ALMOND, BROAD_NOSE, HEAVY, SQUARE, Face, Mood
 from ..figure import GIANT, Look, Outfit, buttons, figure, open_front, shirt_collar
 from ..hair import Hair, mass
 from ..limbs import Arm, players_arm
@@ -29,7 +29,9 @@ OUTFIT = Outfit(
           both_sides(flat(box(60, 310, 110, 104, 8), RESCUE, flat(box(58, 308, 114, 34), "#e06420"))),
           flat(box(-186, 700, 372, 56, 6), "#283454"), flat(box(-36, 694, 72, 68, 8), SILVER)])
 SCAR = stroke("66,-52 61,-30 59,-14", "#f8dcc8", 7)
-LOOK = Look(GIANT, Face(SQUARE, "#dca478", "#5a3c2c", 14.5, -1, 0.9, nose=BROAD_NOSE, brow=13, scar=SCAR),
+LOOK = Look(GIANT, Face(SQUARE, "#dca478", "#5a3c2c", 13, -1, 0.9, nose=BROAD_NOSE, brow=13, scar=SCAR,
+                        eyes=ALMOND, brow_shape=HEAVY, eye_gap=53, mouth_width=1.16, lower_lip=1.4, cheekbones=0.5,
+                        cleft=True, age=0.25),
             HAIR, OUTFIT)
 MOOD = Mood(mouth="beam", brows=-4, cheer=0.3, blush=0.3)
 
@@ -82,7 +84,7 @@ def portrait():
                 left=Arm((-350, 290), (-250, 60), hands.CUP, bend=20, flip=True),
                 right=Arm((296, 570), (200, 720), hands.REST, bend=40, flip=True),
                 lap=group(helmet, at=(150, 640), angle=8))
-    return [setting(), staged(go, at=(480, 590), scale=1.04, rim="#ffc0a8"), vignette(DEEP, 0.45)]
+    return [setting(), staged(go, at=(480, 650), scale=1, rim="#ffc0a8"), vignette(DEEP, 0.45)]
 
 
 def gift():

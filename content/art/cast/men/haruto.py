@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, staged
-from ..face import ANGULAR, WARM, Face, Mood
+from ..face import ANGLED, ANGULAR, SHARP, WARM, Face, Mood
 from ..figure import MAN, Look, Outfit, figure, on_hip, open_front
 from ..hair import CLOSE_CAP, NAPE, Hair, locks, mass, paired
 from ..limbs import Arm, Leg, players_arm
@@ -36,7 +36,8 @@ OUTFIT = Outfit(
     neckline="0,160* 56,160* 44,230 0,262",
     over=[open_front(FESTIVAL_BLUE, WAVES, line("70,160 78,300 66,480 66,860", "#1c2850", 34), gap=50),
           cel(box(-166, 650, 332, 44, 8), "#f0c04c"), TOWEL])
-LOOK = Look(MAN, Face(ANGULAR, WARM, "#c88830", 12.5, 8, 1.06, brow=6), HAIR, OUTFIT)
+LOOK = Look(MAN, Face(ANGULAR, WARM, "#c88830", 11, 10, 1.08, brow=6, eyes=SHARP, brow_shape=ANGLED,
+                      mouth_width=1.1, cheekbones=0.3), HAIR, OUTFIT)
 MOOD = Mood(mouth="sly", lids=0.1, brows=0, quirk=8, cheer=0.7, blush=0.25)
 
 
@@ -46,11 +47,21 @@ def milk():
             line(oval(0, -8, 18), FESTIVAL_BLUE, 4)]
 
 
+def hot_spring(colour, width=7):
+    """The bathhouse's mark: a bath, and three wisps rising from it."""
+    wisps = [stroke([(x, -8), (x + 10, -26), (x - 6, -46), (x + 6, -66)], colour, width + 2) for x in (-26, 0, 26)]
+    return [line("-46,-6 -40,14 0,24 40,14 46,-6", colour, width), wisps]
+
+
 def locker_key():
-    return [glow(0, 0, 200, LAMPLIGHT), cord(oval(0, -112, 16, 34), "#e8504c", 5),
-            cel("-56,-96* 56,-96* 56,90* 26,90* 26,56* 12,56* 12,90* -56,90*", WOOD,
-                [stroke([(x, -90), (x + 5, 0), (x, 84)], "#c89858", 3) for x in (-40, -14, 38)], depth=8),
-            dot(0, -78, 7, "#6a4430"), lettering("1", 0, 22, 104, "#30243c")]
+    """Locker No. 1's key: a wooden tag burnt with the bathhouse's mark, a brass blade, a band for the wrist."""
+    blade = cel("-12,80* 12,80* 12,170* 4,170* 4,160* -4,160* -4,176* -12,176*", "#e8b84e", depth=3)
+    return [glow(0, 0, 220, LAMPLIGHT), cord(oval(0, -136, 34, 40), "#e8504c", 9), blade,
+            flat(box(-20, 74, 40, 22, 6), "#b8862c"),
+            cel("-60,-96* -40,-112 40,-112 60,-96* 60,90* -60,90*", WOOD,
+                [stroke([(x, -106), (x + 5, 0), (x, 84)], "#c89858", 3) for x in (-44, -16, 40)], depth=8),
+            dot(0, -94, 8, "#6a4430"), group(hot_spring("#6a3c28", 6), at=(0, -30), scale=0.8),
+            lettering("1", 0, 76, 72, "#30243c")]
 
 
 def setting():
@@ -74,7 +85,7 @@ def portrait():
     haruto = figure(LOOK, MOOD, turn=0.35, tilt=-6, left=on_hip(MAN, -1),
                     right=Arm((270, 560), (226, 370), hands.GRIP, bend=-40, flip=True,
                               holds=group(milk(), at=(-8, -34), angle=12)))
-    return [setting(), staged(haruto, at=(410, 620), scale=1.06, lean=2, rim=LAMPLIGHT), vignette(DEEP, 0.45)]
+    return [setting(), staged(haruto, at=(410, 678), scale=1, lean=2, rim=LAMPLIGHT), vignette(DEEP, 0.45)]
 
 
 def gift():
@@ -84,8 +95,8 @@ def gift():
     haruto = figure(replace(LOOK, outfit=replace(OUTFIT, legs="#3c4474", shoes="#c8945c")),
                     Mood(mouth="smile", brows=7, cheer=0.5, gaze=(-2, 0), blush=0.7), turn=0.55, tilt=9,
                     twist=0.2, left=Arm((-230, 560), (-240, 830), hands.CUP, bend=50),
-                    right=Arm((290, 370), (360, 230), hands.PINCH, bend=14, flip=True, near=1.2,
-                              holds=group(locker_key(), at=(0, 150), angle=-3, scale=1.1)),
+                    right=Arm((290, 330), (350, 160), hands.PINCH, bend=14, flip=True, near=1.2,
+                              holds=group(locker_key(), at=(0, 170), angle=-3, scale=1.25)),
                     legs=[Leg(60, (330, 880), (380, 1310), 1, 10), Leg(-60, (120, 980), (130, 1420), 1, 20)],
                     lap=coat_tails)
     chimney = [[glow(640 + i * 40 - i * i * 9, 260 - i * 36, 70 + i * 16, "#e4d8f4", 0.6) for i in range(8)],
@@ -100,6 +111,6 @@ def gift():
                 tiling((0, 1070, WIDTH, HEIGHT), (80, 66), ("#404878", "#384068"), "#20244a", 0.5),
                 ledge(1040, "#646ca4", 40)]
     return [canted(4, festival),
-            staged(haruto, at=(320, 500), scale=0.7, lean=2, tint="#fff0ec", rim="#ffc890", backlight=0.6),
-            players_arm(Arm((1040, 1440), (740, 1080), hands.OFFER, bend=-6, flip=True, near=1.4)),
-            twinkles(4, (740, 620, 800, 900), LAMPLIGHT), vignette(DEEP, 0.5)]
+            staged(haruto, at=(300, 430), scale=0.86, lean=2, tint="#fff0ec", rim="#ffc890", backlight=0.6),
+            players_arm(Arm((1080, 1380), (800, 1040), hands.OFFER, bend=-10, flip=True, near=1.4)),
+            twinkles(4, (560, 560, 620, 760), LAMPLIGHT), vignette(DEEP, 0.5)]

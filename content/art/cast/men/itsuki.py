@@ -4,15 +4,15 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import lit_by, staged
-from ..face import ANGULAR, BROAD_NOSE, Face, Mood
+from ..face import ANGULAR, BROAD_NOSE, DROOPY, SOFT, Beard, Face, Mood
 from ..figure import MAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
 from ..limbs import Arm, Leg, players_arm
-from ..pen import (WHITE, both_sides, box, cel, cord, fade, fill, flat, glow, group, lettering, line, oval,
+from ..pen import (WHITE, both_sides, box, cel, cord, dot, fade, fill, flat, glow, group, lettering, line, mix, oval,
                    polar, rect, ribbon, shaded, star, stroke, symmetric)
 from ..props import GOLD, PAPER, mandarin
-from ..scenery import (HEIGHT, WIDTH, backdrop, cloud, foliage, grass, land, motes, orb, rays, sea, tiling,
-                       vignette)
+from ..scenery import (HEIGHT, WIDTH, backdrop, cloud, foliage, grass, land, leaf, motes, orb, rays, sea,
+                       tiling, vignette)
 
 COLOUR, DEEP = "#94c45c", "#1e3020"
 WALL_CENTRE = 900
@@ -25,7 +25,7 @@ HAT_CROWN = [cel("-112,-120* -92,-196 0,-222 92,-196 112,-120*", STRAW,
              cel("-226,-96* -130,-140 0,-154 130,-140 226,-96* 120,-100 0,-112 -120,-100", STRAW, depth=4)]
 HAIR = Hair(
     CHESTNUT, back=[NAPE, *locks(56, "40,60 110,130 150,220 140,300")],
-    front=[mass(CAP), *paired(26, "76,-110 104,-20 100,60 108,120"), *paired(48, "4,-156 62,-104 98,-8"),
+    front=[mass(CAP), *paired(28, "74,-116 98,-56 102,-6"), *paired(48, "4,-156 62,-104 98,-8"),
            lock("0,-150 -26,-86 -34,-20", 18)],
     worn=HAT_CROWN, worn_behind=HAT_BRIM)
 
@@ -40,10 +40,9 @@ OUTFIT = Outfit(
               OVERALLS,
               flat(box(-62, 440, 124, 100, 12), OVERALLS), depth=22),
           both_sides(buttons(92, [400], GOLD, 11))])
-BEARD = fill(symmetric("0,108 24,112 54,100 78,70* 66,104 26,134 0,140"),
-             fade((CHESTNUT, 0), (CHESTNUT, 0.75)))
-LOOK = Look(MAN, Face(ANGULAR, "#edbf98", "#7a7a30", 14, -5, nose=BROAD_NOSE, brow=8, stubble=0.12,
-                      marks=BEARD), HAIR, OUTFIT)
+FACE = Face(ANGULAR, "#edbf98", "#7a7a30", 14, -5, nose=BROAD_NOSE, brow=8, eyes=DROOPY, brow_shape=SOFT,
+            beard=Beard(mix(CHESTNUT, "#b08060", 0.25), stubble=0.2, moustache=0.5, jaw=0.3), mouth_width=1.05, age=0.3)
+LOOK = Look(MAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="broad", lids=0.2, brows=5, cheer=0.8, blush=0.25)
 
 
@@ -60,12 +59,23 @@ def bee(x, y):
 
 
 def honey():
+    """The first jar from his hives: mandarin honey, its cloth lid tied on, a drop running down its side."""
+    comb = [[(*polar(bearing, 13, x, y), True) for bearing in range(30, 420, 60)]
+            for x, y in ((-22, 10), (0, -3), (22, 10), (0, 23), (-22, 36), (22, 36))]
+    label = [flat(oval(0, 22, 44, 40), PAPER, [line(cell, "#e8a030", 2.5) for cell in comb]),
+             group(bee(0, 0), at=(2, 16), scale=1.2), line(oval(0, 22, 44, 40), "#b8681c", 3)]
     return [glow(0, 0, 190, "#ffe27a"),
             flat(box(-62, -60, 124, 146, 28), "#f8a81c", glow(0, 40, 90, "#fff0a0"),
                  stroke("-44,-36 -48,10 -42,60", WHITE, 10, 0.8)),
-            cel("-52,-92* 52,-92* 74,-44* 36,-54 0,-42* -36,-54 -74,-44*", "#e8604c", depth=6),
-            line("-58,-72 58,-72", STRAW, 6),
-            flat(star(4, 18, 36, 3, 1), PAPER), lettering("1", 4, 33, 42, "#b8681c")]
+            label,
+            cel("-58,-96* 58,-96* 80,-44* 40,-56 0,-40* -40,-56 -80,-44*", "#e8604c",
+                [line([(x, -96), (x * 1.3, -46)], WHITE, 6, 0.6) for x in (-36, 0, 36)],
+                line("-64,-70 64,-70", WHITE, 6, 0.6), depth=6),
+            cord("-62,-66 0,-60 62,-66", STRAW, 6), cord("58,-66 78,-40 70,-24", STRAW, 5),
+            cel("30,-44* 44,-44* 44,-10 50,8 37,16 30,4", "#ffc23c", depth=3),
+            leaf(-56, -104, 0.6, -40, "#4c9a4a"),
+            [dot(*polar(bearing, 10, -40, -108), 7, WHITE) for bearing in range(0, 360, 72)],
+            dot(-40, -108, 4, "#ffd23c")]
 
 
 def setting():
@@ -88,7 +98,7 @@ def portrait():
              both_sides(cel(box(166, 486, 38, 202, 4), "#c08c50", depth=5))]
     itsuki = figure(LOOK, MOOD, turn=0.25, tilt=7, left=Arm((-262, 500), (-226, 620), hands.GRIP, bend=-48),
                     right=Arm((262, 500), (226, 620), hands.GRIP, bend=48, flip=True), held=crate)
-    return [setting(), staged(itsuki, at=(450, 630), scale=1.04, rim="#fffbd8", rim_from=(1, -1)),
+    return [setting(), staged(itsuki, at=(450, 672), scale=0.98, rim="#fffbd8", rim_from=(1, -1)),
             bee(150, 740), bee(760, 800),
             vignette(DEEP, 0.35)]
 
@@ -123,8 +133,12 @@ def gift():
                backlight=0.6),
         players_arm(Arm((1120, 1080), (740, 780), hands.HOLD, bend=22, flip=True, near=1.5,
                         holds=group(honey(), at=(-16, -62), scale=0.96, angle=-6))),
-        group(cel(oval(0, 0, 150, 44), WHITE), mandarin(-44, -26, 44), mandarin(44, -20, 40), at=(300, 1290),
-              scale=1.3),
+        group(cel(oval(0, 0, 150, 44), WHITE), mandarin(-44, -26, 44), mandarin(44, -20, 40), at=(250, 1250),
+              scale=1.2),
+        group(HAT_BRIM, HAT_CROWN, at=(620, 1480), scale=0.8, angle=-12),
+        [group(cel("-34,-30* 34,-30* 28,30 -28,30", "#f4ecd8", rect(-34, -14, 68, 8, "#e8604c"), depth=5),
+               flat(oval(0, -30, 34, 9), "#f4ecd8"), fill(oval(0, -29, 28, 6), "#e8b050"), at=(x, y), angle=angle)
+         for x, y, angle in ((230, 1450, -4), (330, 1490, 6))],
         bee(720, 340), bee(480, 470), lit_by(740, 560, 640, "#ffe0a0", 0.5),
         motes(20, (400, 200, 900, 1792), "#fff6c8"),
         vignette("#7a4a30", 0.35),

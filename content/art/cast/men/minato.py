@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, lit_by, staged
-from ..face import ANGULAR, TAN, Face, Mood
+from ..face import ALMOND, BROAD, LEVEL, TAN, Face, Mood
 from ..figure import MAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, locks, mass, paired
 from ..limbs import Arm, players_arm
@@ -33,7 +33,8 @@ OUTFIT = Outfit(
                          rect(66, 300, 66, 30, "#eef2f8"), depth=18)),
           [[rect(-166, y, 332, 24, "#2c3040"), flat(box(-26, y - 7, 52, 38, 6), "#4a5064")]
            for y in (480, 600)]])
-LOOK = Look(MAN, Face(ANGULAR, TAN, "#2c94c8", 15, 0, brow=7.5), HAIR, OUTFIT)
+LOOK = Look(MAN, Face(BROAD, TAN, "#2c94c8", 14, 0, brow=7.5, eyes=ALMOND, brow_shape=LEVEL, eye_gap=51,
+                      mouth_width=1.12), HAIR, OUTFIT)
 MOOD = Mood(mouth="beam", brows=3, cheer=0.6)
 
 
@@ -83,7 +84,7 @@ def portrait():
     coil = [rope(oval(-150 + i * 11, 410, 74 + i * 5, 196 - i * 5), 17, "#b8945c") for i in range(4)]
     minato = figure(LOOK, MOOD, turn=0.35, tilt=5, left=Arm((-230, 580), (-110, 490), hands.GRIP, bend=-6),
                     right=Arm((250, 530), (296, 280), hands.OPEN, bend=-2), lap=coil)
-    return [setting(), staged(minato, at=(420, 600), scale=1.04, lean=-2), vignette(DEEP, 0.35)]
+    return [setting(), staged(minato, at=(420, 668), scale=1, lean=-2), vignette(DEEP, 0.35)]
 
 
 def gift():

@@ -4,11 +4,12 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import distant, lit_by, staged
-from ..face import LONG_NOSE, PALE, SLENDER, Face, Mood, spectacles
+from ..face import LEVEL, LONG_NOSE, NARROW, PALE, SLENDER, Face, Mood, spectacles
 from ..figure import MAN, Look, Outfit, figure
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
 from ..limbs import Arm
-from ..pen import WHITE, box, cel, cord, dot, fade, fill, flat, glow, group, inked, line, oval, polar, rect
+from ..pen import (WHITE, box, cel, cord, dot, fade, fill, flat, glow, group, inked, line, oval, polar, rect,
+                   shaded, stroke)
 from ..props import GOLD, cat_body, cat_head
 from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, WIDTH, backdrop, bottles, counter, foliage, ledge,
                        motes, orb, pendant, rays, stars, tiling, vignette, window)
@@ -30,7 +31,8 @@ OUTFIT = Outfit(SCRUBS, "#74c4b0", sleeve_length=0.3, neckline="0,160* 56,160* 0
                 over=[line("-60,168 0,284* 60,168", "#5cb49c", 13), flat(box(50, 450, 92, 96, 8), SCRUBS),
                       STETHOSCOPE])
 FACE = Face(SLENDER, PALE, "#5a84b4", 12.5, 4, nose=LONG_NOSE, brow=5.5,
-            glasses=spectacles(box(15, -15, 71, 43, 8), "#2c3450", 3.6))
+            glasses=spectacles(box(15, -15, 71, 43, 8), "#2c3450", 3.6), eyes=NARROW, brow_shape=LEVEL,
+            mouth_width=0.84, lower_lip=0.6, cheekbones=0.3, age=0.2)
 LOOK = Look(MAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="wry", lids=0.15, brows=1, quirk=7, blush=0.15)
 
@@ -66,15 +68,20 @@ def setting():
 
 def portrait():
     cat = [cord("250,200 300,260 276,360 300,410", CAT, 24),
+           [line([(x - 12, y), (x + 12, y + 4)], shaded(CAT, 0.8), 6) for x, y in ((292, 276), (282, 320), (286, 366))],
            cel("110,230* 130,120 200,92 252,150 246,230 200,270*", CAT)]
-    paws = [cel(box(140, 170, 38, 100, 19), CAT, rect(130, 244, 60, 30, WHITE), depth=5),
+    foreleg = "138,160* 180,160* 182,230 194,258 190,276 172,284 146,284 128,274 126,256 140,232"
+    paws = [cel(foreleg, CAT, [stroke([(134, y), (160, y + 4), (184, y - 2)], shaded(CAT, 0.8), 7)
+                               for y in (186, 210)],
+                fill("120,250* 200,246* 200,300* 120,300*", WHITE),
+                [line([(x, 262), (x + 1, 282)], "#8a8c9c", 2.4) for x in (150, 168)], depth=5),
             group(cat_head(CAT, asleep=False), at=(178, 112), angle=8, scale=1.15)]
     chart = group(cel(box(-90, -120, 180, 240, 10), "#b88450"), flat(box(-32, -130, 64, 28, 6), "#dce2ec"),
                   at=(-90, 520), angle=-12)
     rei = figure(LOOK, replace(MOOD, gaze=(7, 2)), turn=0.3, tilt=-8,
                  left=Arm((-240, 600), (-110, 600), hands.REST, bend=-24),
                  right=Arm((236, 570), (220, 820), hands.CUP, flip=True), behind=cat, held=chart, front=paws)
-    return [setting(), staged(rei, at=(410, 590), scale=1.08, rim_from=(1, -1)), counter(1560, "#c8d8e0"),
+    return [setting(), staged(rei, at=(410, 640), scale=1.04, rim_from=(1, -1)), counter(1560, "#c8d8e0"),
             vignette(DEEP, 0.35)]
 
 

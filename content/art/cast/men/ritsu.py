@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import distant, staged
-from ..face import LONG_NOSE, PALE, SLENDER, Face, Mood
+from ..face import HIGH_ARCH, LONG_NOSE, PALE, SHARP, SLENDER, Face, Mood
 from ..figure import MAN, Look, Outfit, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
 from ..limbs import Arm
@@ -31,7 +31,8 @@ OUTFIT = Outfit(
     "#302e3c", "#5a586c", sleeve_ease=4, neckline="0,160* 40,160* 0,170*",
     over=[cel("-50,134* 0,152 50,134* 58,196* 0,214 -58,196*", "#3a3848",
               [line([(x, 140), (x * 1.1, 214)], EBONY, 2) for x in range(-42, 43, 14)])])
-LOOK = Look(MAN, Face(SLENDER, PALE, "#8c74c4", 14, 3, 1.08, nose=LONG_NOSE, brow=4.5), HAIR, OUTFIT)
+LOOK = Look(MAN, Face(SLENDER, PALE, "#8c74c4", 14, 3, 1.08, nose=LONG_NOSE, brow=4.5, eyes=SHARP,
+                      brow_shape=HIGH_ARCH, mouth_width=0.9, lower_lip=0.7), HAIR, OUTFIT)
 MOOD = Mood(mouth="smirk", lids=0.25, brows=1, quirk=7, cheer=0.3)
 
 
@@ -83,37 +84,50 @@ def portrait():
     ritsu = figure(LOOK, replace(MOOD, gaze=(-3, 0)), turn=-0.3, tilt=-10,
                    left=Arm((-210, 550), (-286, 300), hands.PINCH, bend=10, flip=True, holds=fork),
                    right=Arm((216, 590), (-30, 600), hands.REST, bend=4, flip=True))
-    return [setting(), staged(ritsu, at=(500, 600), scale=1.06, lean=2), note(110, 420, 1.3, "#8c74c4"),
+    return [setting(), staged(ritsu, at=(500, 640), scale=1.04, lean=2), note(110, 420, 1.3, "#8c74c4"),
             note(740, 520, 1.5, "#8c74c4"), keyboard(1610), vignette(DEEP, 0.45)]
 
 
+def grand_piano():
+    """An open grand piano seen from its keyboard's bass end; the keys run to the right from (0, 0)."""
+    keys = [[fill([(x, 0, True), (x + 46, 0, True), (x + 40, 60, True), (x - 4, 60, True)],
+                  fade(WHITE, "#d0ccd8")) for x in range(0, 560, 50)],
+            [fill([(x + 30, 0, True), (x + 56, 0, True), (x + 53, 36, True), (x + 27, 36, True)], EBONY)
+             for i, x in enumerate(range(0, 560, 50)) if i % 7 not in (2, 6)]]
+    return [fill("-20,-40* 260,-300 700,-320* 700,200* 40,200*", EBONY),
+            fill("10,-60* 150,-700* 420,-760* 640,-300*", "#2e2c44"),
+            line("150,-690 420,-750", "#b8c8ff", 6, 0.5), line("260,-290 330,-560", "#8a86a8", 8),
+            rect(60, -150, 360, 110, "#1c1a28", radius=6), rect(70, -140, 340, 10, "#b8c8ff", 0.35),
+            rect(-30, -16, 600, 16, "#3a3650"), keys, rect(-30, 60, 600, 80, fade("#3a3650", EBONY)),
+            rect(-40, -40, 34, 190, "#3a3650", radius=6), rect(80, 140, 40, 520, "#141220"),
+            line("-30,62 570,62", "#b8c8ff", 3, 0.5)]
+
+
 def gift():
-    """He has heard you on the stairs, and turns from the moonlit piano with one hand still in his waltz."""
+    """He has played you the waltz in the moonlit waiting room, and turns from the piano with it in his hand."""
     night = [backdrop("#101850", "#3c54a8", until=900), stars(110, (0, 150, 900, 860)),
              orb(730, 330, 70, "#fffbe8", "#9cb4ff"), sea(900, "#4c68b8", "#182460", sun_at=740)]
     waistcoat = cel(symmetric("0,440* 76,186* 150,224* 146,340 164,470 150,640 160,780* 50,830* 0,780*"),
                     "#3a3858", line("0,440 0,780", EBONY),
                     [dot(12, y, 7, GOLD) for y in (490, 570, 650, 730)], depth=20)
-    evening = Outfit("#f4f4fc", EBONY, sleeve_length=0.7, over=[waistcoat, shirt_collar(WHITE, MAN)])
+    evening = Outfit("#f4f4fc", EBONY, sleeve_length=0.9, sleeve_ease=8,
+                     over=[waistcoat, shirt_collar(WHITE, MAN)])
+    waltz = group(manuscript(), at=(-30, -120), scale=1.05, angle=-8)
     ritsu = figure(replace(LOOK, outfit=evening),
-                   Mood(mouth="smile", lids=0.2, brows=5, cheer=0.4, gaze=(-2, 0), blush=0.5),
-                   turn=0.4, tilt=5, slope=-5, twist=0.5, stoop=14,
-                   left=Arm((-130, 560), (0, 760), None, away=True),
-                   right=Arm((180, 620), (320, 610), hands.REST, bend=-44))
-    piano = [rect(-200, 0, 1400, 260, fade("#44447c", EBONY)), rect(-200, 0, 1400, 8, "#b8c8ff", 0.6),
-             group(keyboard(310), at=(-100, 0), scale=1.1),
-             group(manuscript(), cord("-114,136 114,136", GOLD, 8), at=(620, 40), scale=1.2)]
-    bench = group([rect(x, 80, 44, 500, "#141220") for x in (80, 720)],
-                  cel(box(-40, 0, 860, 120, 40), "#6a3860", depth=20), at=(0, 1410), angle=-3)
+                   Mood(mouth="smile", lids=0.15, brows=5, cheer=0.5, gaze=(-3, 1), blush=0.5),
+                   turn=-0.3, tilt=-6, twist=0.25,
+                   left=Arm((-230, 560), (-130, 420), hands.HOLD, bend=30, flip=True, holds=waltz),
+                   right=Arm((250, 590), (330, 740), hands.REST, bend=-80))
     tune = [[glow(x, y - 16, 60, LAMPLIGHT, 0.6), note(x, y, size, "#fff0c0")]
-            for x, y,
-            size in ((770, 520, 1.3), (620, 480, 1.1), (570, 350, 1.5), (440, 230, 1.2), (250, 190, 1.6))]
+            for x, y, size in ((780, 560, 1.3), (700, 430, 1.1), (800, 300, 1.5), (150, 250, 1.2))]
+    floor = [tiling((0, 1250, WIDTH, HEIGHT), (180, 90), ("#2a2c58", "#262850"), "#1a1c40", 0.5),
+             fill("330,1250* 620,1250* 900,1792* 160,1792*", fade(("#dce4ff", 0.28), ("#dce4ff", 0.02)))]
     return [
-        distant(3, waiting_room(night, "#30346c", "#5a60a0")),
+        distant(3, waiting_room(night, "#30346c", "#5a60a0")), floor,
         rays(730, 330, (196, 214, 232), "#b8c8ff", 0.3),
-        group(piano, at=(0, 740), angle=-5),
-        staged(inside(box(-400, -400, 1000, 1300), ritsu), at=(300, 530), scale=1.04, lean=5, tint="#e8e8ff",
-               rim="#dce8ff", rim_from=(1, -1), backlight=0.6), bench,
+        group(grand_piano(), at=(560, 1190), scale=1.05),
+        staged(ritsu, at=(350, 430), scale=1.1, lean=2, tint="#e8e8ff", rim="#dce8ff", rim_from=(1, -1),
+               backlight=0.6),
         tune, motes(22, EVERYWHERE, "#c8d4ff", 10),
         vignette(DEEP, 0.5),
     ]

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import blurred, distant, lit_by, staged
-from ..face import BROAD_NOSE, SQUARE, WARM, Face, Mood
+from ..face import BROAD_NOSE, HEAVY, HOODED, SQUARE, WARM, Beard, Face, Mood
 from ..figure import MAN, Look, Outfit, figure, on_hip
 from ..hair import CLOSE_CAP, Hair, lock, mass
 from ..limbs import Arm
@@ -30,7 +30,9 @@ HAIR = Hair(BLACK, shine="#6a7090", worn=TOWEL,
 APRON = [cel(symmetric("0,660* 156,650* 186,1300* 0,1300*"), "#30406c", depth=24),
          cord("-152,660 0,678 152,660", WHITE, 14)]
 OUTFIT = Outfit("#34323e", BLACK, sleeve_length=0.26, neckline="0,160* 60,164* 46,204 0,220", over=APRON)
-LOOK = Look(MAN, Face(SQUARE, WARM, "#6a4430", 11.5, 3, nose=BROAD_NOSE, brow=12, stubble=0.15), HAIR, OUTFIT)
+FACE = Face(SQUARE, WARM, "#6a4430", 11.5, 3, nose=BROAD_NOSE, brow=12, beard=Beard(BLACK, stubble=0.7),
+            eyes=HOODED, brow_shape=HEAVY, eye_gap=51, mouth_width=0.86, lower_lip=1.3, age=0.45, cheekbones=0.6)
+LOOK = Look(MAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="wry", brows=-4, quirk=8, blush=0.05)
 
 
@@ -69,7 +71,7 @@ def setting():
     pots = [[cel(box(x, 1130, 260, 330, 14), "#b8c0cc", depth=44),
              flat(box(x - 12, 1118, 284, 22, 10), "#d8dee8"),
              steam(x + 130, 1110, 620, 60, 0.26)] for x in (-50, 680)]
-    return [shop(), curtain, line("130,190 130,300", BLACK, 5), lantern(130, 420, 2.3), pots,
+    return [shop(), curtain, line("130,190 130,420", BLACK, 5), lantern(130, 540, 2.3), pots,
             glow(450, 620, 560, "#ffb060", 0.35)]
 
 
@@ -78,7 +80,7 @@ def portrait():
              cel(oval(172, -244, 50, 44), "#d8dee8", fill(oval(176, -242, 39, 33), "#98a2b4"))]
     shuji = figure(LOOK, MOOD, turn=-0.45, tilt=-6, left=on_hip(MAN, -1),
                    right=Arm((236, 580), (130, 440), hands.FIST, bend=-12, flip=True, holds=ladle))
-    return [setting(), staged(shuji, at=(440, 600), scale=1.06, rim="#ff9a70"), counter(1500, "#c88c50"),
+    return [setting(), staged(shuji, at=(440, 645), scale=1.02, rim="#ff9a70"), counter(1500, "#c88c50"),
             steam(120, 1500, 500, 50, 0.2), vignette(DEEP)]
 
 

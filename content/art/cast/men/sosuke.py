@@ -1,20 +1,22 @@
 """Sosuke Makabe, the tile maker."""
 
+from dataclasses import replace
+
 from .. import hands
-from ..camera import staged
-from ..face import ANGULAR, LONG_NOSE, TAN, Face, Mood, skin_line
+from ..camera import lit_by, staged
+from ..face import ANGLED, LONG_JAW, NARROW, STRAIGHT_NOSE, Beard, Face, Mood
 from ..figure import MAN, Look, Outfit, figure
 from ..hair import CLOSE_CAP, NAPE, Hair, locks, mass, paired
 from ..limbs import Arm
-from ..pen import (WHITE, both_sides, box, cel, cord, fade, fill, flat, glow, group, inside, line, oval,
+from ..pen import (WHITE, box, cel, cord, dot, fade, fill, flat, glow, group, inside, line, mix, oval, path,
                    polar, rect, ribbon, stroke)
-from ..props import tile
+from ..props import mug, tile
 from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, archway, backdrop, band, chances, gulls, ledge, motes, orb,
-                       pick, rays, scatter, sea, streaks, tiling, twinkle, vignette)
+                       pick, rays, scatter, sea, streaks, tiling, twinkle, vignette, counter)
 
 COLOUR, DEEP = "#c88458", "#2c1c18"
 WALL_CENTRE = 800
-RUST, SEA_GREEN, IRON, GREY, CLAY = "#b0583a", "#54c4a8", "#3e3a40", "#c4c4cc", "#c8b8a8"
+RUST, SEA_GREEN, IRON, GREY, CLAY = "#b0583a", "#54c4a8", "#3e3a40", "#c4c4cc", "#dcc0a0"
 
 TOPKNOT = [cel(oval(14, -188, 40, 34), IRON, stroke("-14,-176 4,-208 40,-204", GREY, 7)),
            *[cel(ribbon(end, 14, 18, 0), IRON, depth=0)
@@ -33,16 +35,19 @@ OUTFIT = Outfit(
     over=[flat("-34,232* 0,244 34,232* 0,310*", "#f0e4d0"), cord("-58,168 -30,250 4,316", "#8a402c", 22),
           cord("58,168 10,300 -120,600", "#8a402c", 22), cord("-120,600 -150,660", "#8a402c", 8),
           cord("-120,600 -104,680", "#8a402c", 8)])
-GOATEE = [fill("-26,116* -12,119* 0,112* 12,119* 26,116* 18,136 0,145* -18,136", IRON, 0.9),
-          both_sides(stroke("36,25 52,28 68,22", skin_line(TAN), 2, 0.5))]
-LOOK = Look(MAN, Face(ANGULAR, "#e8b890", "#5c7c6c", 12, -1, nose=LONG_NOSE, brow=8.5, stubble=0.09,
-                      marks=GOATEE), HAIR, OUTFIT)
+FACE = Face(LONG_JAW, "#e8b890", "#5c7c6c", 12, -1, nose=STRAIGHT_NOSE, brow=8.5, eyes=NARROW, brow_shape=ANGLED,
+            beard=Beard(IRON, stubble=0.25, moustache=0.8, chin=30, streak=GREY), mouth_width=0.92, age=0.8,
+            cheekbones=0.8)
+LOOK = Look(MAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="smirk", lids=0.1, brows=4, cheer=0.6, gaze=(-4, 0), blush=0.1)
 
 
 def clay_smears(x, y, angle):
-    return group([stroke([(-50 + i * 16, i * 15 - 15), (40 + i * 10, i * 13 - 17)], CLAY, 13 - i * 3)
-                  for i in range(3)],
+    """Dried slip on a forearm: pale patches with a darker rim where it thins, and a few crumbs."""
+    patches = ("-52,-8 -20,-20 22,-14 46,-2 18,10 -30,8", "-10,14 18,10 40,20 14,30 -14,26")
+    return group([[fill(patch, CLAY, 0.9), line(path(patch), mix(CLAY, "#8a5a3c", 0.5), 2, 0.6)]
+                  for patch in patches],
+                 [dot(cx, cy, r, CLAY) for cx, cy, r in ((60, -10, 4), (-64, 14, 3), (50, 30, 3))],
                  at=(x, y), angle=angle)
 
 
@@ -75,39 +80,53 @@ def setting():
 def portrait():
     sosuke = figure(LOOK, MOOD, turn=0.55, tilt=6, left=Arm((-200, 570), (150, 560), None),
                     right=Arm((200, 560), (-80, 540), hands.GRIP, bend=22, flip=True),
-                    front=[clay_smears(30, 548, 4), stroke("40,50 70,38", CLAY, 9)])
-    return [setting(), staged(sosuke, at=(390, 620), scale=1.08, tint="#fff0e4", rim="#ffa050",
+                    front=clay_smears(30, 548, 4))
+    return [setting(), staged(sosuke, at=(390, 672), scale=1.02, tint="#fff0e4", rim="#ffa050",
                               rim_from=(1, -1)), vignette(DEEP)]
 
 
+def trowel():
+    """For setting a tile in the sea wall; its blade to the right."""
+    return [cord("-150,0 -40,0", "#8a5a34", 22), flat(box(-44, -10, 26, 20, 4), "#b8b8c0"),
+            cel("-20,-6* 150,-40 176,0 150,40* -20,6*", "#c8ccd4", line("0,0 150,0", WHITE, 4, 0.5), depth=6)]
+
+
+def fired_tile(colour, *details):
+    """A tile still warm from the kiln, its glaze holding the light."""
+    return [glow(0, 0, 120, "#c8ffe8", 0.5), tile(colour, glow(0, 50, 110, "#1c8c8c"), *details)]
+
+
 def gift():
-    """From inside the kiln as he opens it at daybreak: two sea-green tiles, which have touched."""
+    """At the kiln's door at daybreak, he holds out the two sea-green tiles: one for the wall, one for you."""
     wave = [line([(x, y + (x // 28 % 2) * 14) for x in range(-84, 85, 28)], "#d8fcec", 4, 0.8)
             for y in (4, 30)]
-    tiles = [glow(450, 950, 420, "#c8ffe8", 0.5),
-             [group(tile(SEA_GREEN, glow(0, 50, 110, "#1c8c8c"), wave), at=(450 + side * 122, 950),
-                    angle=-side * 6, scale=1.7) for side in (-1, 1)]]
-    sosuke = figure(LOOK,
-                    Mood(mouth="smile", lids=0.05, brows=8, cheer=0.6, gaze=(1, 3), blush=0.45, tears=True),
-                    turn=-0.35, tilt=-10, slope=-4, stoop=20)
-    daybreak = [backdrop("#6c94c8", "#a8d4d0", "#ffe4b0", until=700),
-                streaks(10, (0, 200, 900, 560), "#fff0dc", 420),
-                orb(230, 640, 44, WHITE, "#ffd88a"),
-                sea(670, "#c8ecd0", SEA_GREEN, "#1c6c7c", glitter="#fff6d8", sun_at=230),
-                gulls(3, (170, 380, 340, 520))]
-    mouth = archway(110, 190, 680, 900)
+    pair = group(group(fired_tile(SEA_GREEN, wave), at=(-69, 0), angle=-3),
+                 group(fired_tile(SEA_GREEN, wave), at=(69, 0), angle=3), twinkle(0, -52, 30))
+    sleeves = replace(OUTFIT, sleeve_length=0.5)
+    sosuke = figure(replace(LOOK, outfit=sleeves),
+                    Mood(mouth="smile", lids=0.05, brows=8, cheer=0.6, gaze=(-1, 3), blush=0.45, tears=True),
+                    turn=-0.25, tilt=-6, slope=-2,
+                    left=Arm((-260, 640), (-130, 520), hands.OFFER, bend=-24, flip=True, near=1.1),
+                    right=Arm((260, 640), (130, 520), hands.OFFER, bend=24, near=1.1),
+                    held=group(pair, at=(0, 330), scale=1.36))
+    daybreak = [backdrop("#6c94c8", "#a8d4d0", "#ffe4b0", until=760),
+                streaks(10, (0, 160, 900, 560), "#fff0dc", 420),
+                orb(250, 650, 44, WHITE, "#ffd88a"),
+                sea(690, "#c8ecd0", SEA_GREEN, "#1c6c7c", glitter="#fff6d8", sun_at=250),
+                gulls(3, (150, 330, 330, 470))]
     bricks = tiling(EVERYWHERE, (150, 74), ("#5a3028", "#4c2a26", "#66382c"), "#2c1818", 0.5)
-    arch_stones = [group(cel(box(-36, -62, 72, 124, 6), "#a86040"), at=polar(bearing, 396, 450, 530),
-                         angle=bearing)
-                   for bearing in range(-90, 91, 12)]
+    doorway = box(60, 90, 780, 900, 0)
+    batch = [group(tile(pick(("#6ab09c", "#e8c47c", "#5a9cb8", "#d87c60", "#f0e4d0"), k)),
+                   at=(110 + i * 136 + row * 60, 1330 + row * 110), scale=0.7 + row * 0.1, angle=(k - 0.5) * 12)
+             for row in (0, 1) for i, k in enumerate(chances(6 - row, f"batch {row}"))]
+    bench = [counter(1250, "#9a6a48", 260), batch,
+             group(trowel(), at=(650, 1240), angle=-8, scale=1.2),
+             group(mug("#6a7c74", "#c8a060"), at=(150, 1200), scale=0.9)]
     return [
-        bricks, glow(450, 640, 760, "#ff9c50", 0.6), arch_stones,
-        inside(mouth, daybreak,
-               staged(sosuke, at=(530, 520), scale=1.24, lean=-8, tint="#fff0e4", rim="#fff0c0",
-                      backlight=0.7)),
-        line(mouth, "#f0b070", 8), band(1040, HEIGHT, "#c89868", "#6a4434", "#2c1c18"),
-        rays(450, 700, (150, 168, 192, 210), "#fff0c0", 0.3),
-        glow(450, 1090, 340, "#2c1818", 0.8, squash=0.14),
-        tiles, twinkle(448, 846, 36), twinkle(650, 1030, 20), motes(22, EVERYWHERE, "#ffd8a0", 10),
+        bricks, inside(doorway, daybreak), line(doorway, "#2c1818", 30),
+        group(kiln(900, 700, 1), at=(0, 0)),
+        staged(sosuke, at=(450, 360), scale=1.12, lean=-3, tint="#fff0e4", rim="#fff0c0", backlight=0.7),
+        bench,
+        lit_by(250, 650, 700, "#ffe0b0", 0.5), motes(22, EVERYWHERE, "#ffd8a0", 10),
         vignette(DEEP, 0.5),
     ]

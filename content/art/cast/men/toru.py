@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import lit_by, staged
-from ..face import FAIR, SLENDER, Face, Mood
+from ..face import BOYISH, FAIR, HOODED, LEVEL, STRAIGHT_NOSE, Face, Mood
 from ..figure import MAN, Look, Outfit, buttons, figure, open_front
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
 from ..limbs import Arm, Leg
@@ -36,8 +36,9 @@ OUTFIT = Outfit(
     over=[open_front(CARDIGAN, line("66,160 72,300 58,480 58,960", shaded(CARDIGAN), 26),
                      flat(box(90, 720, 80, 110, 12), CARDIGAN),
                      gap=46, hem=940), buttons(-60, range(500, 920, 100), "#6a60a8", 9), PINS])
-LOOK = Look(MAN, Face(SLENDER, FAIR, "#c8a444", 16, -5, 1.05, brow=5), HAIR, OUTFIT)
-MOOD = Mood(mouth="soft", lids=0.45, brows=6, blush=0.35)
+LOOK = Look(MAN, Face(BOYISH, FAIR, "#c8a444", 14, -4, 1.05, brow=5, eyes=HOODED, brow_shape=LEVEL,
+                      nose=STRAIGHT_NOSE, eye_gap=50, lower_lip=1.1, cheekbones=0.2), HAIR, OUTFIT)
+MOOD = Mood(mouth="soft", lids=0.3, brows=6, blush=0.2)
 
 
 def constellation(figure_of_stars):
@@ -82,7 +83,7 @@ def setting():
 def portrait():
     toru = figure(LOOK, MOOD, turn=-0.25, tilt=11,
                   left=Arm((-190, 560), (-216, 350), hands.CUP, bend=-56, flip=True))
-    return [setting(), staged(toru, at=(460, 620), scale=1.06, tint="#f2f0ff", rim="#a8c4ff",
+    return [setting(), staged(toru, at=(460, 650), scale=1.02, tint="#f2f0ff", rim="#a8c4ff",
                               rim_from=(1, -1)),
             twinkle(176, 870, 50, STARLIGHT), vignette(DEEP, 0.5)]
 
@@ -109,7 +110,7 @@ def gift():
         sea(1000, "#34448c", "#0c1240", glitter="#a8c4ff"), land("0,970* 140,980 300,1004*", "#1c2458", 1006),
         motes(16, (0, 980, 220, 1004), LAMPLIGHT, 6), land("0,1230* 400,1150 900,1090*", "#182250"),
         grass(120, (0, 1180, 900, 1260), blades, 70),
-        staged(toru, at=(600, 650), scale=0.62, lean=5, tint="#e8e0f8", rim="#ffe0a8", backlight=0.6),
+        staged(toru, at=(590, 640), scale=0.68, lean=5, tint="#f8ecf0", rim="#ffe0a8", backlight=0.6),
         grass(200, (0, 1330, 900, 1850), blades, 130), lit_by(330, 700, 420, "#ffd080", 0.6),
         twinkles(22, (80, 380, 480, 960), STARLIGHT, 13), motes(20, (0, 1100, 900, 1792), STARLIGHT),
         vignette(DEEP, 0.5),

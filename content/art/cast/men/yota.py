@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import blurred, canted, staged
-from ..face import BOYISH, FAIR, SNUB_NOSE, Face, Mood
+from ..face import DOE, FAIR, HIGH_ARCH, SNUB_NOSE, SOFT_ROUND, Face, Mood
 from ..figure import MAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, locks, mass, paired
 from ..limbs import Arm
@@ -39,7 +39,8 @@ OUTFIT = Outfit(SHIRT, NAVY, sleeve_length=0.3, cuff=NAVY,
                 over=[line("0,210 0,812", inked(SHIRT)), buttons(12, range(270, 800, 90), WHITE, 6),
                       shirt_collar(WHITE, MAN),
                       flat(box(56, 330, 86, 86, 8), SHIRT, rect(56, 330, 86, 22, NAVY)), SATCHEL])
-LOOK = Look(MAN, Face(BOYISH, FAIR, "#7aa034", 17.5, 0, nose=SNUB_NOSE, brow=6.5, snaggletooth=True), HAIR,
+LOOK = Look(MAN, Face(SOFT_ROUND, FAIR, "#7aa034", 17.5, 0, nose=SNUB_NOSE, brow=6.5, snaggletooth=True, eyes=DOE,
+                      brow_shape=HIGH_ARCH, eye_gap=47, mouth_width=0.9, lower_lip=0.5), HAIR,
             OUTFIT)
 MOOD = Mood(mouth="beam", brows=4, quirk=3, blush=0.3)
 
@@ -81,7 +82,7 @@ def portrait():
     yota = figure(LOOK, MOOD, turn=-0.3, tilt=-8,
                   left=Arm((-220, 540), (-262, 310), hands.HOLD, flip=True, holds=letter),
                   right=Arm((240, 590), (70, 500), hands.GRIP, bend=6, flip=True))
-    return [setting(), staged(yota, at=(490, 650), scale=1, lean=3), vignette(DEEP, 0.3)]
+    return [setting(), staged(yota, at=(490, 680), scale=0.98, lean=3), vignette(DEEP, 0.3)]
 
 
 def gift():

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, lit_by, staged
-from ..face import HEART, WARM, Face, Mood
+from ..face import ANGLED, HEART, SHARP, WARM, Face, Mood
 from ..figure import WOMAN, Look, Outfit, figure, on_hip
 from ..hair import CAP, Hair, locks, mass, paired
 from ..limbs import Arm, players_arm
@@ -46,7 +46,8 @@ OUTFIT = Outfit(
 
 PLASTER = group(flat(box(-25, -8, 50, 16, 6), "#fbe8cc"), rect(-8, -6, 16, 12, "#e8c8a4"), at=(0, 31),
                 angle=-7)
-LOOK = Look(WOMAN, Face(HEART, WARM, "#e8962c", 17, 6, lashes=True, brow=5, lips="#e0847c", marks=PLASTER),
+LOOK = Look(WOMAN, Face(HEART, WARM, "#e8962c", 17, 6, lashes=True, brow=5, lips="#e0847c", marks=PLASTER,
+                        eyes=SHARP, brow_shape=ANGLED, mouth_width=1.1),
             HAIR, OUTFIT)
 MOOD = Mood(mouth="sly", brows=-6)
 
@@ -90,7 +91,7 @@ def portrait():
     akane = figure(LOOK, MOOD, turn=-0.4, tilt=6, right=on_hip(WOMAN, 1),
                    left=Arm((-160, 530), (-196, 330), hands.CUP, bend=-56, flip=True),
                    held=shell(-258, 212, 72))
-    return [setting(), staged(akane, at=(490, 640), scale=1.1, lean=-3, tint="#fff0e8", rim="#ffb070",
+    return [setting(), staged(akane, at=(490, 655), scale=1.04, lean=-3, tint="#fff0e8", rim="#ffb070",
                               rim_from=(1, -1)),
             vignette(DEEP)]
 

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import blurred, staged
-from ..face import FAIR, OVAL, Face, Mood
+from ..face import FAIR, HIGH_ARCH, OVAL, SHARP, STRAIGHT_NOSE, Face, Mood
 from ..figure import WOMAN, Look, Outfit, buttons, figure
 from ..hair import CAP, Hair, braid, lock, locks, mass
 from ..limbs import Arm, Leg, players_arm
@@ -43,8 +43,9 @@ OUTFIT = Outfit(
           line("0,584 50,630 100,590", BRASS, 4, dash="7 3"), flat(box(-42, 150, 84, 44, 12), BLOUSE),
           cel("0,190* 36,250 20,310* 0,296* -20,310* -36,250", WHITE, depth=6),
           flat(oval(0, 200, 14, 17), "#3ca08c")])
-FACE = Face(OVAL, FAIR, "#a8508c", 15, 3, lashes=True, brow=3.8, lips="#c8506a",
-            marks=dot(44, 84, 2.8, "#5a3038"))
+FACE = Face(OVAL, FAIR, "#a8508c", 15, 5, lashes=True, brow=3.8, lips="#c8506a",
+            marks=dot(44, 84, 2.8, "#5a3038"), eyes=SHARP, brow_shape=HIGH_ARCH, nose=STRAIGHT_NOSE,
+            mouth_width=0.94, age=0.15)
 LOOK = Look(WOMAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="smirk", lids=0.24, brows=1, blush=0.22)
 
@@ -83,7 +84,7 @@ def portrait():
     on_its_chain = [cord("0,0 0,64", GOLD, 3), group(pocket_watch(), at=(0, 140), scale=0.76)]
     chitose = figure(LOOK, MOOD, turn=-0.35, tilt=-6, left=Arm((-176, 540), (50, 580), hands.REST, bend=-14),
                      right=Arm((176, 530), (196, 290), hands.PINCH, bend=4, flip=True, holds=on_its_chain))
-    return [setting(), staged(chitose, at=(400, 610), scale=1.14, lean=2, rim=LAMPLIGHT, rim_from=(1, -1)),
+    return [setting(), staged(chitose, at=(400, 640), scale=1.08, lean=2, rim=LAMPLIGHT, rim_from=(1, -1)),
             vignette(DEEP)]
 
 

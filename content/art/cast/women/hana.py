@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, lit_by, staged
-from ..face import FAIR, ROUND, Face, Mood
+from ..face import BUTTON_NOSE, FAIR, ROUND, ROUND_EYES, Face, Mood
 from ..figure import WOMAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, Hair, locks, mass, paired
 from ..limbs import Arm, Leg
@@ -45,7 +45,8 @@ OUTFIT = Outfit(
           buttons(-76, [338], CRUST), buttons(76, [338], CRUST)])
 
 FLOUR = [stroke("-80,52 -62,46 -42,48", WHITE, 11, 0.85), stroke("-72,62 -50,58", WHITE, 6, 0.8)]
-LOOK = Look(WOMAN, Face(ROUND, FAIR, "#c0782c", 19, lashes=True, brow=4, lips="#f09a94", marks=FLOUR), HAIR,
+LOOK = Look(WOMAN, Face(ROUND, FAIR, "#c0782c", 19, lashes=True, brow=4, lips="#f09a94", marks=FLOUR,
+                        eyes=ROUND_EYES, nose=BUTTON_NOSE, mouth_width=1.05), HAIR,
             OUTFIT)
 MOOD = Mood(mouth="laugh", brows=3, blush=0.4)
 
@@ -92,34 +93,31 @@ def portrait():
                   left=Arm((-180, 520), (-232, 300), hands.OPEN, bend=2, flip=True),
                   right=Arm((210, 560), (70, 500), hands.GRIP, bend=8, flip=True),
                   held=group(baguette(), at=(92, 330), angle=33))
-    return [setting(), staged(hana, at=(460, 610), scale=1.1, lean=-2, rim="#fff2c0", rim_from=(1, -1)),
+    return [setting(), staged(hana, at=(460, 645), scale=1.04, lean=-2, rim="#fff2c0", rim_from=(1, -1)),
             counter(1480, "#c98c54"), loaf(150, 1580, 1.9), loaf(760, 1590, 1.7), mandarin(420, 1560, 42),
             mandarin(510, 1580, 40), motes(26, (0, 200, 900, 1400), "#fff6dc", 9), vignette(DEEP, 0.4)]
 
 
 def gift():
-    """Sitting on the sea wall at sunrise, she hands over half of her own loaf."""
-    apron = cel("-102,598* 102,618* 146,750 136,850 40,930 -50,1010* -150,950 -262,900* -160,770", APRON,
-                stroke("-50,680 -100,820 -170,910", shaded(APRON), 12),
-                stroke("60,700 30,840 -50,950", shaded(APRON), 12), depth=16)
+    """At the sea wall at sunrise, she holds out to you half of her own loaf, still steaming."""
+    yours = group(half_loaf(), steam(0, -80, 170, 14, 0.7), at=(-26, -40), angle=-12, scale=1.1)
+    hers = group(half_loaf(), at=(-8, -34), scale=0.92, angle=10, flip=True)
     hana = figure(replace(LOOK, outfit=replace(OUTFIT, legs="#5f74a8", shoes="#d9604c")),
-                  Mood("laughing", "laugh", brows=6, blush=0.75), turn=-0.6, tilt=-10, twist=0.3,
-                  left=Arm((-236, 470), (-330, 440), hands.HOLD, bend=30, near=1.45,
-                           holds=group(half_loaf(), steam(0, -80, 150, 13, 0.6), at=(-26, -40), angle=-14)),
-                  right=Arm((176, 540), (80, 430), hands.HOLD, bend=16, flip=True,
-                            holds=group(half_loaf(), at=(-8, -34), scale=0.9, angle=10, flip=True)),
-                  legs=[Leg(-60, (-240, 960), (-300, 1380), -1, 24),
-                        Leg(60, (-110, 1010), (-70, 1430), -1, 44)],
-                  lap=apron)
-    view = [backdrop("#6f86cc", "#e9a6b8", "#ffc890", "#fff0b8", until=860),
-            streaks(12, (0, 160, 900, 640), "#ffe0cc", 420), cloud(760, 330, 1.1, "#ffe2c8", "#e9a6b8"),
-            rays(330, 820, range(-70, 90, 22), "#fff6d0", 0.4), orb(330, 800, 96, "#fffbe6", "#ffcf7a"),
-            land("600,850* 740,790 900,760*", "#b984a0", 850),
-            sea(850, "#ffcfa0", "#c98fae", "#5f74b0", glitter="#fff6d0", sun_at=330),
-            gulls(5, (140, 240, 420, 520))]
-    wall = [mosaic(1090, size=52), band(1030, 1066, "#ffe9c4", "#e0c4b0"),
-            band(1096, HEIGHT, ("#6a3a7a", 0.3), ("#4a2c6a", 0.6)), mandarin(200, 1022, 28),
-            mandarin(250, 1030, 25)]
-    return [canted(-4, view, wall),
-            staged(hana, at=(590, 440), scale=0.76, lean=-3, tint="#fff0e4", rim="#fff0b0", backlight=0.6),
-            lit_by(320, 800, 620, "#ffd890"), twinkles(6, (100, 520, 330, 980), "#ffe9a8")]
+                  Mood("laughing", "laugh", brows=6, blush=0.7), turn=-0.35, tilt=-8, twist=0.2,
+                  left=Arm((-270, 540), (-240, 420), hands.HOLD, bend=22, near=1.4, holds=yours),
+                  right=Arm((200, 570), (110, 450), hands.HOLD, bend=16, flip=True, holds=hers))
+    view = [backdrop("#6f86cc", "#e9a6b8", "#ffc890", "#fff0b8", until=900),
+            streaks(12, (0, 160, 900, 640), "#ffe0cc", 420), cloud(760, 250, 1.1, "#ffe2c8", "#e9a6b8"),
+            rays(700, 880, range(-80, 80, 20), "#fff6d0", 0.35), orb(700, 860, 90, "#fffbe6", "#ffcf7a"),
+            land("0,900* 110,850 260,890*", "#b984a0", 905),
+            sea(900, "#ffcfa0", "#c98fae", "#5f74b0", glitter="#fff6d0", sun_at=700),
+            gulls(5, (500, 300, 820, 560))]
+    wall = [mosaic(1190, size=58), band(1130, 1170, "#ffe9c4", "#e0c4b0"),
+            band(1200, HEIGHT, ("#6a3a7a", 0.2), ("#4a2c6a", 0.5)),
+            group(cel("-120,0* -100,-70 100,-70 120,0*", "#c8905c",
+                      [line([(x, -68), (x * 1.1, 0)], "#a06a3c", 4) for x in range(-90, 100, 30)]),
+                  mandarin(-50, -92, 34), mandarin(20, -100, 32), mandarin(80, -86, 30),
+                  at=(700, 1160), scale=0.8)]
+    return [canted(-3, view, wall),
+            staged(hana, at=(400, 380), scale=1.08, lean=-3, tint="#fff0e4", rim="#fff0b0", backlight=0.6),
+            lit_by(700, 860, 620, "#ffd890"), twinkles(6, (520, 500, 860, 900), "#ffe9a8")]

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, lit_by, staged
-from ..face import OVAL, Face, Mood
+from ..face import ALMOND, ANGLED, OVAL, Face, Mood
 from ..figure import WOMAN, Look, Outfit, figure, on_hip
 from ..hair import CAP, Hair, lock, locks, mass, paired
 from ..limbs import Arm, players_arm
@@ -22,12 +22,13 @@ HAIR = Hair(
     BROWN_HAIR,
     back=[mass(symmetric("0,-160 100,-120 112,0 84,84 0,100")),
           *locks(66, "56,-150 150,-190 206,-60 226,90", "56,-150 140,-150 168,20 150,220",
-                 "56,-150 146,-180 190,0 196,170")],
+                 "56,-150 146,-180 190,0 196,170"),
+          *locks(60, "70,-160 160,-176 206,-90 196,40", "70,-156 150,-150 176,-50 160,60")],
     worn_behind=cord("56,-176 90,-166 104,-134", "#f2f6fa", 16),
     front=[mass(CAP), *paired(22, "84,-100 102,-10 96,60 82,108"),
            *locks(46, "-30,-156 52,-106 96,-8", "-34,-154 -76,-100 -94,-20", "-32,-156 20,-96 56,-24"),
            lock("-32,-154 -12,-90 8,-20", 32), lock("-34,-154 -46,-100 -46,-52", 22)],
-    worn=[group(flat(box(-26, -6, 52, 12, 6), "#3c9cf0"), at=(-80, y), angle=28) for y in (-78, -58)])
+    worn=[group(flat(box(-30, -7, 60, 14, 7), "#3c9cf0"), at=(-80, y), angle=28) for y in (-80, -56)])
 
 LANYARD = [line("-42,170 -34,300 0,430* 34,300 42,170", "#f2804c", 9),
            flat(box(-38, 430, 76, 96, 8), WHITE, rect(-38, 430, 76, 24, "#3c9cf0"),
@@ -37,7 +38,8 @@ OUTFIT = Outfit(
     WHITE, "#e0c898", sleeve_length=0.3, cuff=STRIPE, neckline="0,160* 72,180* 50,212 0,224",
     pattern=[line([(-170, y), (0, y + 14), (170, y)], STRIPE, 17, 0.9) for y in range(256, 780, 48)],
     over=LANYARD)
-LOOK = Look(WOMAN, Face(OVAL, "#efbf98", "#8a4c28", 18, 2, lashes=True, brow=5, lips="#e8887c"), HAIR, OUTFIT)
+LOOK = Look(WOMAN, Face(OVAL, "#e2a47c", "#8a4c28", 17, 3, lashes=True, brow=5, lips="#e8887c", eyes=ALMOND,
+                        brow_shape=ANGLED, mouth_width=1.04), HAIR, OUTFIT)
 MOOD = Mood(mouth="talk", brows=-2, cheer=0.3, blush=0.3)
 
 
@@ -88,7 +90,7 @@ def portrait():
                   left=Arm((-200, 520), (-236, 320), hands.HOLD, bend=4, flip=True,
                            holds=group(town_map(), at=(-14, -48), angle=-12)))
     return [setting(), group(bicycle(), at=(400, 1600), scale=1.15),
-            staged(kaho, at=(480, 630), scale=1.08, lean=-2),
+            staged(kaho, at=(480, 650), scale=1.04, lean=-2),
             vignette(DEEP, 0.35)]
 
 

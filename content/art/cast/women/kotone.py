@@ -4,15 +4,15 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import canted, distant, lit_by, staged
-from ..face import BROWN, OVAL, Face, Mood
+from ..face import ALMOND, ARCHED, BROAD_NOSE, BROWN, OVAL, Face, Mood
 from ..figure import WOMAN, Look, Outfit, figure, on_hip
 from ..hair import CAP, Hair, curl, lock, mass
 from ..limbs import Arm, players_arm
 from ..pen import (WHITE, both_sides, box, cel, cord, dot, fade, fill, flat, glow, group, lettering, line,
                    oval, polar, rect, star)
 from ..props import GOLD, PAPER, handwriting
-from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, backdrop, band, chances, motes, orb, pick, sea, stars,
-                       tiling, town, vignette, window)
+from ..scenery import (EVERYWHERE, HEIGHT, LAMPLIGHT, WIDTH, backdrop, band, chances, garland, motes, orb, pick,
+                       sea, stars, tiling, town, vignette, window)
 
 COLOUR, DEEP = "#e866b0", "#26122e"
 WALL_CENTRE = 420
@@ -42,7 +42,8 @@ OUTFIT = Outfit(
                          line("60,330 160,300", WHITE, 12), line("60,352 160,322", "#4fd8d0", 8)),
                      flat("46,146* 86,176 104,240* 60,290*", "#f264b0"),
                      flat(box(44, 604, 94, 32, 8), CHARCOAL))])
-LOOK = Look(WOMAN, Face(OVAL, BROWN, "#d8942c", 17, 4, lashes=True, brow=5, lips="#a82c58"), HAIR, OUTFIT)
+LOOK = Look(WOMAN, Face(OVAL, BROWN, "#d8942c", 17, 4, lashes=True, brow=5, lips="#a82c58", eyes=ALMOND,
+                        brow_shape=ARCHED, nose=BROAD_NOSE, mouth_width=1.12), HAIR, OUTFIT)
 MOOD = Mood("wink", "grin", brows=1, blush=0.3)
 
 
@@ -84,22 +85,50 @@ def setting():
 def portrait():
     kotone = figure(LOOK, MOOD, turn=-0.35, tilt=8, left=on_hip(WOMAN, -1),
                     right=Arm((256, 440), (196, 200), hands.REST, bend=-4))
-    return [setting(), staged(kotone, at=(470, 650), scale=1.1, lean=-2, rim="#ff7a90", rim_from=(1, -1)),
+    return [setting(), staged(kotone, at=(470, 668), scale=1.04, lean=-2, rim="#ff7a90", rim_from=(1, -1)),
             group(microphone(), at=(220, 880), angle=18), vignette(DEEP)]
 
 
+def letters():
+    """Her listeners' letters, tied in a bundle."""
+    return [[group(cel(box(-90, -56, 180, 112, 6), colour, line("-90,-56 0,6 90,-56", "#c8b8c0", 3), depth=4),
+                   at=(dx, dy), angle=angle)
+             for dx, dy, angle, colour in ((-10, 24, -8, "#fbe8f0"), (8, 8, 5, PAPER), (0, -8, -2, "#e8f4ff"))],
+            cord("-96,-4 96,-14", MAGENTA, 5), cord("2,-70 -6,70", MAGENTA, 5),
+            flat(oval(-2, -8, 12, 8), MAGENTA)]
+
+
+def walkman():
+    """The player, its lid a window on the turning tape."""
+    return [cel(box(-126, -88, 252, 176, 18), "#e4e0f0"), group(cassette(), scale=0.9),
+            [flat(box(x, -102, 40, 15, 4), colour) for x, colour in ((-96, MAGENTA), (-48, CHARCOAL))]]
+
+
+def station_front():
+    """The face of the station under its roof: fairy lights, the lit sign of the show, the studio's window."""
+    waves = [line(f"M{-x},{-x * 1.1} A{x * 1.5},{x * 1.5} 0 0 0 {-x},{x * 1.1}", "#ffb0e0", 12)
+             for x in (90, 130, 170)]
+    sign = [glow(0, 0, 260, MAGENTA, 0.5), cord(oval(0, 0, 56), "#ffd0f0", 16), flat(oval(0, 0, 30), MAGENTA),
+            waves, group(waves, flip=True)]
+    studio = window(-160, 0, 320, 200, [rect(-160, 0, 320, 200, "#4a1c3c"), glow(60, 80, 90, "#ff3c50"),
+                                        flat(box(30, 60, 60, 30, 8), "#ff3c50")], "#2a1a40", (2, 1))
+    return [rect(-700, 430, 1400, 90, fade("#9a7ab8", "#6a4c90")), rect(-700, 430, 1400, 8, "#d8c0f0", 0.6),
+            rect(-700, 520, 1400, 900, fade("#3e2c66", "#2a1c4c")),
+            [rect(-700, y, 1400, 4, "#4a3878") for y in range(600, 1400, 60)],
+            garland((-700, 540), (700, 540), 40, 24,
+                    lambda x, y, i: [glow(x, y, 26, LAMPLIGHT, 0.6), dot(x, y, 6, "#fff4d0")]),
+            group(sign, at=(-60, 700), scale=0.62), group(studio, at=(-150, 900)),
+            group(letters(), at=(190, 408), scale=0.7, angle=6)]
+
+
 def gift():
-    """Cheek on hand at the roof's parapet, one earphone hers and the other yours, as the cassette plays."""
-    parapet = [rect(-500, 390, 1000, 160, fade("#8a6aa8", "#6a4c90")),
-               tiling((-500, 550, 500, 1200), (150, 64), ("#4a3470", "#523a78"), "#32224e", 0.5)]
-    player = [cel(box(-126, -88, 252, 176, 18), "#e4e0f0"), cassette(),
-              [flat(box(x, -102, 40, 15, 4), colour) for x, colour in ((-96, MAGENTA), (-48, CHARCOAL))]]
+    """Leaning on the station roof's parapet at dawn, one earphone hers and the other yours, the tape playing."""
     kotone = figure(replace(LOOK, hair=replace(HAIR, worn=HOOPS)),
                     Mood(mouth="smile", lids=0.25, brows=6, cheer=0.4, gaze=(2, 0), blush=0.6), turn=-0.4,
-                    tilt=15, slope=4, stoop=24, left=Arm((-170, 480), (-60, 600), None, away=True),
-                    right=Arm((176, 430), (96, 226), hands.FIST, bend=4, flip=True), lap=parapet,
-                    front=[line("-84,10 -108,130 -100,240 -140,310", WHITE, 3), flat(oval(-82, 4, 10), WHITE),
-                           group(player, at=(-90, 372), scale=0.86, angle=-3)])
+                    tilt=15, slope=4, stoop=24, left=Arm((-200, 520), (-80, 410), hands.REST, bend=80),
+                    right=Arm((176, 430), (96, 226), hands.FIST, bend=4, flip=True), lap=station_front(),
+                    front=[line("-84,10 -108,130 -100,300 -150,400", WHITE, 3), flat(oval(-82, 4, 10), WHITE),
+                           group(walkman(), at=(-150, 370), scale=0.9, angle=-6)])
     mast = [line("190,1060 250,300* 310,1060", "#1c1440", 9), orb(250, 290, 9, "#ff8a8a", "#ff3c50"),
             line([(250 + (-1) ** i * i * 4.6, 300 + i * 58, True) for i in range(14)], "#1c1440", 5),
             [line(oval(250, 290, radius), "#ff9ac8", 3, 0.6 - radius / 400) for radius in (60, 110, 170)]]
@@ -108,7 +137,7 @@ def gift():
             town(30, (0, 940, 900, 1200), 0.8, "#241850", 0.82, lit=True)]
     earphone = [line("0,0 -12,80 -4,180 42,186", WHITE, 2.2), flat(oval(0, -8, 12), WHITE)]
     return [distant(2.5, canted(-6, dawn)), motes(16, (0, 700, 900, 1050), "#ffc8a0", 26),
-            staged(kotone, at=(530, 430), scale=1.36, lean=-6, tint="#fff0f8", rim="#ffb0d0", backlight=0.6),
-            players_arm(Arm((-160, 1400), (100, 850), hands.PINCH, bend=-12, flip=True, near=1.5,
+            staged(kotone, at=(520, 420), scale=1.3, lean=-6, tint="#fff0f8", rim="#ffb0d0", backlight=0.6),
+            players_arm(Arm((-160, 1300), (110, 820), hands.PINCH, bend=-12, flip=True, near=1.5,
                             holds=earphone)),
             lit_by(200, 800, 600, "#ffb0a0", 0.5), vignette(DEEP, 0.5)]

@@ -2,7 +2,7 @@
 
 from .. import hands
 from ..camera import blurred, canted, lit_by, staged
-from ..face import FAIR, HEART, Face, Mood
+from ..face import BUTTON_NOSE, DOE, FAIR, HEART, HIGH_ARCH, Face, Mood
 from ..figure import WOMAN, Look, Outfit, figure
 from ..hair import CAP, Hair, lock, locks, mass, paired
 from ..limbs import Arm, players_arm
@@ -39,7 +39,8 @@ OUTFIT = Outfit(
 
 FRECKLES = both_sides([dot(x, y, 2.1, "#c47a52")
                        for x, y in ((36, 38), (48, 44), (60, 37), (70, 45), (56, 52))])
-LOOK = Look(WOMAN, Face(HEART, FAIR, "#3aa66a", 20, 1, lashes=True, brow=4, marks=FRECKLES), HAIR, OUTFIT)
+LOOK = Look(WOMAN, Face(HEART, FAIR, "#3aa66a", 20, 1, lashes=True, brow=4, marks=FRECKLES, eyes=DOE,
+                        brow_shape=HIGH_ARCH, nose=BUTTON_NOSE, eye_gap=47, mouth_width=1.08), HAIR, OUTFIT)
 MOOD = Mood(mouth="grin", brows=2, blush=0.4)
 
 
@@ -90,7 +91,7 @@ def setting():
         [fish(x, y - x * 0.2, 0.6 + k * 0.5, "#c4f0fa") for x, y, k in scatter(38, (0, 300, 620, 560))],
         [fish(x, y, 1.2 + k, pick(("#ffd65a", "#ff9a6a"), k))
          for x, y, k in scatter(12, (0, 560, 900, 1300))],
-        group(octopus(), at=(730, 370), angle=16, scale=0.95),
+        group(octopus(), at=(690, 500), angle=16, scale=0.9),
         [line(oval(x, y, 4 + k * 12), WHITE, 2, 0.6) for x, y, k in scatter(36, (0, 100, 900, 1400))],
         band(1500, HEIGHT, "#16385c", DEEP), ledge(1490, "#5a86a8", 30),
     ]
@@ -102,7 +103,7 @@ def portrait():
                  right=Arm((216, 500), (290, 290), hands.PINCH, bend=-14, flip=True,
                            holds=group(fish(-56, 0, 2.2, "#dce8f4"), angle=-84)),
                  held=group(bucket(), at=(-70, 490), angle=-6, scale=1.05))
-    return [setting(), staged(mei, at=(390, 650), scale=1.08, lean=3, rim="#b8f8ff", rim_from=(1, -1)),
+    return [setting(), staged(mei, at=(390, 668), scale=1.02, lean=3, rim="#b8f8ff", rim_from=(1, -1)),
             vignette(DEEP, 0.5)]
 
 

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import distant, lit_by, staged
-from ..face import PALE, ROUND, Face, Mood
+from ..face import BUTTON_NOSE, DROOPY, PALE, ROUND, SOFT, Face, Mood
 from ..figure import WOMAN, Look, Outfit, buttons, figure
 from ..hair import CAP, Hair, lock, locks, mass
 from ..limbs import Arm, players_arm
@@ -41,7 +41,8 @@ OUTFIT = Outfit(
           both_sides(cel("44,144* 108,168 120,214 0,256* 36,200", RAINCOAT, depth=6),
                      cord("36,244 42,300 36,350", WHITE, 4)),
           buttons(-8, range(320, 1100, 120), "#4a5a80", 9)])
-LOOK = Look(WOMAN, Face(ROUND, PALE, "#5a9cd8", 18, -4, lashes=True, brow=3.5, lips="#f0a8ac"), HAIR, OUTFIT)
+LOOK = Look(WOMAN, Face(ROUND, PALE, "#5a9cd8", 18, -4, lashes=True, brow=3.5, lips="#f0a8ac", eyes=DROOPY,
+                        brow_shape=SOFT, nose=BUTTON_NOSE, eye_gap=51, mouth_width=0.9), HAIR, OUTFIT)
 MOOD = Mood(mouth="faint", lids=0.42, brows=4, blush=0.35)
 
 
@@ -100,7 +101,7 @@ def portrait():
                flat(box(-260, -112, 20, 20, 4), "#d8604c")]
     mio = figure(LOOK, replace(MOOD, gaze=(-2, -1)), turn=-0.3, tilt=-7,
                  left=Arm((-210, 530), (-222, 340), hands.GRIP, bend=40), held=balloon)
-    return [setting(), staged(mio, at=(450, 640), scale=1.06, lean=2), vignette(DEEP, 0.35)]
+    return [setting(), staged(mio, at=(450, 645), scale=1.02, lean=2), vignette(DEEP, 0.35)]
 
 
 def gift():

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import blurred, canted, distant, lit_by, staged
-from ..face import OVAL, PALE, Face, Mood
+from ..face import LEVEL, NARROW, PALE, SLENDER, Face, Mood
 from ..figure import WOMAN, Look, Outfit, buttons, figure, from_behind, shirt_collar
 from ..hair import CAP, Hair, locks, mass, paired
 from ..limbs import Arm
@@ -45,7 +45,8 @@ OUTFIT = Outfit(
                                           line("98,204 142,222", GOLD, 9),
                                           buttons(36, (440, 520, 600), GOLD, 9)),
           flat(box(-118, 332, 58, 17, 3), GOLD), line("0,392 0,780", inked(NAVY))])
-LOOK = Look(WOMAN, Face(OVAL, PALE, "#3f8f86", 14, 4, lashes=True, brow=5, lips="#e59a98"), HAIR, OUTFIT)
+LOOK = Look(WOMAN, Face(SLENDER, PALE, "#3f8f86", 14, 4, lashes=True, brow=5, lips="#e59a98", eyes=NARROW,
+                        brow_shape=LEVEL, eye_gap=50, mouth_width=0.82), HAIR, OUTFIT)
 MOOD = Mood(mouth="faint", lids=0.1, brows=-2, blush=0.2)
 
 
@@ -89,7 +90,7 @@ def setting():
 def portrait():
     rin = figure(LOOK, MOOD, turn=-0.3, tilt=-2,
                  right=Arm((320, 270), (216, 50), hands.CUP, bend=-16))
-    return [setting(), staged(rin, at=(440, 630), scale=1.08), vignette(DEEP, 0.45)]
+    return [setting(), staged(rin, at=(440, 650), scale=1.04), vignette(DEEP, 0.45)]
 
 
 def gift():

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import distant, staged
-from ..face import HEART, PALE, Face, Mood, spectacles
+from ..face import BUTTON_NOSE, HEART, PALE, ROUND_EYES, SOFT, Face, Mood, spectacles
 from ..figure import WOMAN, Look, Outfit, buttons, figure
 from ..hair import CAP, Hair, mass, paired
 from ..limbs import Arm, players_arm
@@ -38,7 +38,8 @@ OUTFIT = Outfit(
                      flat("0,206* 36,150* 66,186 56,232 20,232", WHITE)),
           buttons(-32, range(500, 800, 80), "#c9a05a", 8)])
 FACE = Face(HEART, PALE, "#7a8a3c", 19, -3, lashes=True, brow=3.5, lips="#f0a4a0",
-            glasses=spectacles(oval(50, 10, 37, 35), "#8a5a34", 3.4))
+            glasses=spectacles(oval(50, 10, 37, 35), "#8a5a34", 3.4), eyes=ROUND_EYES, brow_shape=SOFT,
+            nose=BUTTON_NOSE, eye_gap=48, mouth_width=0.84)
 LOOK = Look(WOMAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="faint", brows=8, blush=0.6)
 
@@ -83,7 +84,7 @@ def portrait():
                     left=Arm((-186, 540), (-104, 366), hands.REST, bend=22),
                     right=Arm((186, 560), (112, 396), hands.REST, bend=-24, flip=True),
                     held=group(book, at=(0, 246), angle=-5))
-    return [setting(), staged(shiori, at=(420, 620), scale=1.16, tint="#fff6e8", rim=LAMPLIGHT,
+    return [setting(), staged(shiori, at=(420, 640), scale=1.1, tint="#fff6e8", rim=LAMPLIGHT,
                               rim_from=(1, -1)),
             pile(90, 1800, 8), pile(820, 1800, 6), vignette(DEEP)]
 

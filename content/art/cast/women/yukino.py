@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import blurred, lit_by, staged
-from ..face import OVAL, Face, Mood, spectacles
+from ..face import DROOPY, OVAL, SOFT, STRAIGHT_NOSE, Face, Mood, spectacles
 from ..figure import WOMAN, Look, Outfit, figure
 from ..hair import CAP, Hair, lock, locks, mass, paired
 from ..limbs import Arm
@@ -16,11 +16,13 @@ from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, backdrop, blossom, bottles, co
 
 COLOUR, DEEP = "#8fc9b8", "#12292e"
 WALL_CENTRE = 500
+# The pharmacy's night behind her, so that her coat and the silver in her hair stand out at icon size
+ICON = ("#2c5a60", "#123036")
 COAT, SIGN = "#f8fbfc", "#5cf2b0"
 COAT_FRONT = "46,160* 92,192 144,222* 140,310 152,400 134,590 176,800 196,1240* 50,1240* 34,600 44,340"
 
 HAIR = Hair(
-    "#55586e", shine="#d4dcf0",
+    "#6c7288", shine="#e4eaf8",
     back=[mass(symmetric("0,-170 98,-132 130,0 146,240 150,480* 0,480*")),
           *paired(46, "104,-60 140,140 164,340 168,520")],
     front=[mass(CAP), *paired(40, "60,-140 112,-40 116,160 122,400"),
@@ -28,7 +30,9 @@ HAIR = Hair(
            *locks(50, "-20,-158 52,-104 94,10", "-22,-158 -72,-96 -96,16"),
            *locks(34, "-22,-156 18,-96 56,-20", "-22,-156 -48,-98 -66,-30"),
            lock("-20,-150 -10,-70 8,4", 13)],
-    worn=stroke("-50,-144 -98,-70 -112,60 -116,280", "#dfe4f2", 9, 0.85))
+    worn=[stroke("-50,-144 -98,-70 -112,60 -116,280", "#dfe4f2", 11, 0.9),
+          stroke("-30,-152 -64,-100 -80,-20", "#dfe4f2", 7, 0.8),
+          stroke("70,-128 108,-30 114,160 120,330", "#c8d0e4", 8, 0.7)])
 
 # An open white coat with a name badge
 OUTFIT = Outfit(
@@ -40,7 +44,8 @@ OUTFIT = Outfit(
 
 SLEEPLESS = both_sides(stroke("32,26 50,30 68,25", "#b08aa8", 4, 0.5))
 FACE = Face(OVAL, "#fee6d8", "#7c78b8", 16, -3, lashes=True, brow=3.5, lips="#dd9a9e", marks=SLEEPLESS,
-            glasses=spectacles(oval(50, 6, 36, 25), "#9a8c98", 2.2))
+            glasses=spectacles(oval(50, 6, 36, 25), "#9a8c98", 2.2), eyes=DROOPY, brow_shape=SOFT,
+            nose=STRAIGHT_NOSE, mouth_width=0.88)
 LOOK = Look(WOMAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="faint", lids=0.3, brows=5, blush=0.18)
 
@@ -76,7 +81,7 @@ def portrait():
                     left=Arm((-176, 550), (-84, 424), hands.REST, bend=16),
                     right=Arm((186, 560), (130, 410), hands.GRIP, bend=-26, flip=True),
                     held=group(mug("#e89aa0"), at=(14, 340), scale=1.15))
-    return [setting(), staged(yukino, at=(420, 610), scale=1.14, tint="#fafefa", rim=SIGN, rim_from=(1, -1)),
+    return [setting(), staged(yukino, at=(420, 640), scale=1.1, tint="#fafefa", rim=SIGN, rim_from=(1, -1)),
             counter(1540, "#8fb8ac"), bottles(660, 870, 1640, ("#b9824c", "#e8f0e0"), 130), vignette(DEEP)]
 
 
