@@ -76,7 +76,7 @@ def setting():
     """The stone steps, with the roofs and the sea beyond."""
     return [
         backdrop("#3c94e8", "#9fdcf8", "#f0fcfc", until=760), cloud(170, 660, 1.7), cloud(790, 330, 1),
-        gulls(4, (500, 400, 880, 640)),
+        gulls(4, (440, 420, 780, 620)),
         sea(720, "#3cb4dc", "#1c74bc", sun_at=760), land("560,724* 680,680 820,724*", "#6aa8a8", 726),
         town(40, (-20, 940, 920, 1200), 1.1, "#cfe8f0", 0.18), foliage(20, 1120, 190, "#58a858"),
         foliage(890, 1150, 170, "#6ab45c"),
