@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "support/Driver.h"
 #include "support/FullDisk.h"
+#include "support/ReadOnly.h"
 
 namespace testing_support {
 namespace {
@@ -136,6 +137,34 @@ TEST_F(StoreTest, AFailedCommitIsToldOnceKeptAndRetried) {
 
     wait(2s);
     EXPECT_EQ(onDisk(), (Entries{{"a", "new"}, {"b", "new"}}));
+}
+
+TEST_F(StoreTest, ProgressMadeInAReadOnlyFolderIsSavedOnceItCanBe) {
+    struct Case {
+        const char* when;
+        std::function<void()> afterwards;
+    };
+    const std::vector<Case> cases{{"a second later", [this] { wait(2s); }},
+                                  {"on closing", [this] { quit(); }}};
+    for (const auto& [when, afterwards] : cases) {
+        SCOPED_TRACE(when);
+        startEngine();
+        save("a", "old");
+        frame();
+        quit();
+        host.messages.clear();
+        {
+            const ReadOnly locked(dataFolder.path());
+            startStage();
+            EXPECT_EQ(store().getString("a"), "old");
+            save("a", when);
+            wait(2s);
+        }
+        EXPECT_EQ(host.messages.size(), 1U);
+        EXPECT_EQ(onDisk()["a"], "old");
+        afterwards();
+        EXPECT_EQ(onDisk()["a"], when);
+    }
 }
 
 TEST_F(StoreTest, TheFolderIsFreeAfterQuittingThoughAChildIsJustBeingStarted) {

@@ -109,6 +109,9 @@ void KeyValueStore::commitBeforeClosing() {
         uncommitted_.clear();
         failedAt_.reset();
     } catch (const DatabaseError& error) {
+        // SQLite opens a file that it may not write read-only, and the connection stays so once the file
+        // can be written. Each retry opens it afresh.
+        database_.reset();
         if (!failedAt_) {
             log("cannot write %s: %s", file_.c_str(), error.what());
             showMessage(
