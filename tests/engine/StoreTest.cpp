@@ -167,6 +167,43 @@ TEST_F(StoreTest, ProgressMadeInAReadOnlyFolderIsSavedOnceItCanBe) {
     }
 }
 
+TEST_F(StoreTest, ASaveOnADriveThatIsNotMountedIsLeftAlone) {
+    // The save is linked to a drive's mount point, which is an empty folder while the drive is away.
+    const TempFolder mountPoint;
+    const TempFolder drive;
+    const auto real = mountPoint.path() / "settings.db";
+    const auto unmount = [&] { Database::move(real, drive.path() / "settings.db"); };
+    const auto mount = [&] { Database::move(drive.path() / "settings.db", real); };
+    save("a", "real");
+    quit();
+    Database::move(file, real);
+    std::filesystem::create_symlink(real, file);
+
+    unmount();
+    try {
+        startEngine();
+        ADD_FAILURE() << "a game was started without its save";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr(real.string() + ", which is missing"));
+    }
+    EXPECT_FALSE(exists(real));
+    mount();
+    startStage();
+    EXPECT_EQ(store().getString("a"), "real");
+
+    {
+        const FullDisk full;
+        save("b", "later");
+        wait(2s);
+    }
+    unmount();
+    wait(2s);
+    EXPECT_FALSE(exists(real)) << "a few entries have been written in the save's place";
+    mount();
+    wait(2s);
+    EXPECT_EQ(onDisk(), (Entries{{"a", "real"}, {"b", "later"}}));
+}
+
 TEST_F(StoreTest, TheFolderIsFreeAfterQuittingThoughAChildIsJustBeingStarted) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);

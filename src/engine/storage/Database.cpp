@@ -23,14 +23,15 @@ bool DatabaseError::isDamage() const {
     return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR;
 }
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, &sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Opening opening)
+    : connection_(nullptr, &sqlite3_close) {
     // SQLite would take a file of one byte for an empty database, and write over it.
     if (std::error_code missing; file_size(file, missing) == 1) {
         throw DatabaseError(SQLITE_NOTADB, sqlite3_errstr(SQLITE_NOTADB));
     }
     sqlite3* opened = nullptr;
-    const int code =
-        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int create = opening == Opening::orCreate ? SQLITE_OPEN_CREATE : 0;
+    const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | create, nullptr);
     connection_.reset(opened);
     check(code);
     sqlite3_busy_timeout(opened, busyMilliseconds);
