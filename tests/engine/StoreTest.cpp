@@ -229,8 +229,20 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     for (int i = 0; i < 500; ++i) save(format("key %d", i), std::string(50, 'x'));
     quit();
     const std::string whole = readFile(file).value_or("");
+    const std::string othersTable = [this] {
+        const auto other = dataFolder.path() / "other.db";
+        sqlite3* database = nullptr;
+        sqlite3_open(other.c_str(), &database);
+        sqlite3_exec(database,
+                     "CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT, owner TEXT NOT NULL);"
+                     "INSERT INTO entries VALUES ('key 1', 'theirs', 'another program')",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        return readFile(other).value_or("");
+    }();
     const std::vector<std::string> damages{"This is not a database, but somebody's diary.",
-                                           whole.substr(0, whole.size() / 2), whole.substr(0, 1)};
+                                           whole.substr(0, whole.size() / 2), whole.substr(0, 1),
+                                           othersTable};
     for (const std::string& damaged : damages) {
         dataFolder.write("settings.db", damaged);
         startEngine();

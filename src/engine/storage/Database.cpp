@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -49,6 +51,14 @@ Entries Database::readAll() {
     const Statement verdict = prepare("PRAGMA integrity_check(1)");
     if (step(verdict) && column(verdict.get(), 0) != "ok") {
         throw DatabaseError(SQLITE_CORRUPT, column(verdict.get(), 0));
+    }
+    // Another program's table of that name would give its rows as entries, and take or refuse every write.
+    const Statement columns =
+        prepare("SELECT lower(name) FROM pragma_table_info('entries') ORDER BY lower(name)");
+    std::vector<std::string> names;
+    while (step(columns)) names.push_back(column(columns.get(), 0));
+    if (names != std::vector<std::string>{"key", "value"}) {
+        throw DatabaseError(SQLITE_NOTADB, "its table of entries is not the game's");
     }
     const Statement rows = prepare("SELECT key, value FROM entries");
     while (step(rows)) entries[column(rows.get(), 0)] = column(rows.get(), 1);
