@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Notice.h"
 #include "window/support/WindowPlayer.h"
 
 namespace testing_support {
@@ -77,6 +78,37 @@ TEST_F(RealWindow, TurnsASecondCopyOnTheSameDataFolderAway) {
 
     player.openChat(0);
     player.awaitSamePicture();
+}
+
+TEST_F(RealWindow, TellsOfADamagedSaveInTheDesktopsOwnAlert) {
+    player.dataFolder.write("settings.db", "This is not a save, but somebody's diary.");
+    player.startProgram();
+    const Desktop::WindowId alert = desktop.windowNamed("The save could not be read");
+    desktop.xdotool({"key", "--window", std::to_string(alert), "Return"});
+
+    player.relaunch();
+    ASSERT_EQ(player.host.messages.size(), 1U);
+    player.playOpening(Language::english, Route::M());
+    EXPECT_EQ(player.stopProgram(), 0) << player.program().errors();
+    EXPECT_THAT(player.program().errors(), Not(HasSubstr("cannot show an alert")));
+}
+
+TEST(RealWindowWithoutCoreFonts, TellsOfADamagedSaveInTheGamesWindow) {
+    Desktop desktop(nullptr, Desktop::CoreFonts::builtIn);
+    WindowPlayer player(desktop);
+    player.dataFolder.write("settings.db", "This is not a save, but somebody's diary.");
+    player.startProgram();
+
+    player.relaunch();
+    ASSERT_EQ(player.host.messages.size(), 1U);
+    const auto& [title, text] = player.host.messages.front();
+    engine::director().showNotice(engine::makeNotice(title, text));
+    player.awaitSamePicture();
+    player.tapText(engine::noticeButtonCaption);
+    EXPECT_FALSE(engine::director().showsNotice());
+    player.playOpening(Language::english, Route::M());
+    EXPECT_EQ(player.stopProgram(), 0) << player.program().errors();
+    EXPECT_THAT(player.program().errors(), HasSubstr("cannot show an alert, so the window shows it"));
 }
 
 }  // namespace
