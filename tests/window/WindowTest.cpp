@@ -69,12 +69,29 @@ TEST_F(RealWindow, TakesClicksInALetterboxAndComesBackFromBeingMinimised) {
     EXPECT_EQ(player.stopProgram(), 0) << player.program().errors();
 }
 
-TEST_F(RealWindow, TurnsASecondCopyOnTheSameDataFolderAway) {
+TEST_F(RealWindow, SaysInAnAlertAsWellWhyItWillNotStart) {
     startOnFriendsTab();
+    const TempFolder other;
+    std::filesystem::create_directory(other.path() / "settings.db");
 
-    Process second(player.command(), desktop.environment());
-    EXPECT_EQ(second.exitStatus(), EXIT_FAILURE);
-    EXPECT_THAT(second.errors(), testing::MatchesRegex("tessaroune: another copy of the game [^\n]*\n"));
+    struct Case {
+        std::vector<std::string> command;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {player.command(), "another copy of the game "},
+        {{gameProgram(), "--data-dir", other.path(), "--frame", "540x960"}, "cannot read "},
+    };
+    for (const auto& [command, says] : cases) {
+        SCOPED_TRACE(says);
+        Process refused(command, desktop.environment());
+        const Desktop::WindowId alert = desktop.windowNamed("Tessaroune has stopped");
+        EXPECT_FALSE(refused.hasEnded()) << "it waits for the alert to be closed";
+        desktop.xdotool({"key", "--window", std::to_string(alert), "Return"});
+        EXPECT_EQ(refused.exitStatus(), EXIT_FAILURE);
+        EXPECT_THAT(refused.errors(), testing::MatchesRegex("tessaroune: " + says + "[^\n]*\n"));
+        waitFor("the alert to go", [&] { return desktop.sizeOf(alert).isEmpty(); });
+    }
 
     player.openChat(0);
     player.awaitSamePicture();

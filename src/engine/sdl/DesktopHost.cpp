@@ -136,6 +136,10 @@ void DesktopHost::showWaitingMessages() {
     }
 }
 
+bool showAlert(const std::string& title, const std::string& text) {
+    return showDesktopAlert(title, text, nullptr);
+}
+
 void DesktopHost::openUrl(const std::string& url) {
     std::string program = "xdg-open";
     std::string address = url;

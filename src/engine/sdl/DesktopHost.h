@@ -49,4 +49,8 @@ private:
     std::vector<std::pair<std::string, std::string>> waitingMessages_;
 };
 
+/// The desktop's own alert, without a host or a window. It returns once the player has closed it, and
+/// false when it cannot be shown.
+bool showAlert(const std::string& title, const std::string& text);
+
 }  // namespace engine
