@@ -14,6 +14,10 @@ namespace fs = std::filesystem;
 constexpr int shortestSide = 100;
 constexpr int longestSide = 8192;
 
+/// The shapes that the game is laid out for, as width:height: from a tablet's to the tallest phone's.
+constexpr engine::Size widestShape{3, 4};
+constexpr engine::Size tallestShape{9, 21};
+
 std::optional<float> sideOf(std::string_view text) {
     int side = 0;
     const auto [stop, error] = std::from_chars(text.begin(), text.end(), side);
@@ -29,6 +33,13 @@ engine::Size frameSizeOf(const std::string& text) {
     if (!width || !height) {
         throw std::runtime_error(engine::format("--frame takes WxH, each from %d to %d, and not \"%s\"",
                                                 shortestSide, longestSide, text.c_str()));
+    }
+    // Whole numbers, so that the shapes at either end are taken exactly.
+    const auto across = [&](engine::Size shape) { return *width * shape.height - *height * shape.width; };
+    if (across(widestShape) > 0 || across(tallestShape) < 0) {
+        throw std::runtime_error(engine::format(
+            "--frame takes a shape from %.0f:%.0f to %.0f:%.0f, and not \"%s\"", widestShape.width,
+            widestShape.height, tallestShape.width, tallestShape.height, text.c_str()));
     }
     return {*width, *height};
 }
@@ -63,7 +74,8 @@ std::optional<Options> readOptions(int argc, char** argv) {
     line.add_option("--data-dir", options.dataFolder,
                     "Where the save lives (default: $XDG_DATA_HOME/tessaroune)")
         ->type_name("DIR");
-    line.add_option("--frame", frame, "The screen to lay the game out for, in pixels (default: 9:16)")
+    line.add_option("--frame", frame,
+                    "The screen to lay the game out for, in pixels, from 3:4 to 9:21 (default: 9:16)")
         ->type_name("WxH");
     line.add_option("--config", options.configFile,
                     "The release's configuration (default: assets/release.json)")

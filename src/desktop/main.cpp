@@ -14,6 +14,9 @@ namespace {
 /// The shape of the window when no frame is asked for.
 constexpr engine::Size phoneShape{9, 16};
 
+/// Of the alert that says why the game has ended at once.
+constexpr auto stoppedTitle = "Tessaroune has stopped";
+
 void play(const desktop::Options& options) {
     auto& config = tessaroune::ReleaseConfig::getInstance();
     config = tessaroune::ReleaseConfig::load(options.configFile);
@@ -36,6 +39,8 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tessaroune: %s\n", error.what());
+        // Started from a desktop's menu, the game has no terminal to say it in.
+        engine::showAlert(stoppedTitle, error.what());
         return EXIT_FAILURE;
     }
 }

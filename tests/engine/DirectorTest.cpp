@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/Stage.h"
+#include "engine/ui/Notice.h"
 
 namespace testing_support {
 namespace {
@@ -89,6 +90,35 @@ TEST_F(DirectorTest, NoTouchIsDeliveredFromTheRequestToTheEndOfTheTransition) {
     wait(1s);
     tap({50, 50});
     EXPECT_THAT(events, ElementsAre("first leaves", "new button"));
+}
+
+TEST_F(DirectorTest, ANoticeStaysOverEverySceneAndTakesEveryTouchUntilItIsClosed) {
+    struct BackKeyNoter : Node {
+        explicit BackKeyNoter(std::vector<std::string>& events) : events(events) { setKeysEnabled(true); }
+        void onKeyReleased(Key /*key*/) override { events.emplace_back("back"); }
+        std::vector<std::string>& events;
+    };
+    addButton(scene(), {200, 300}, "old button");
+    auto second = std::make_shared<Scene>();
+    addButton(*second, {200, 300}, "new button");
+    second->addChild(std::make_shared<BackKeyNoter>(events));
+
+    touch(TouchPhase::began, {200, 300});
+    director().showNotice(makeNotice("Something happened", "And this is what."));
+    touch(TouchPhase::ended, {200, 300});
+    tap({200, 300});
+    director().runScene(second);
+    frame();
+    tap({200, 300});
+    pressBack();
+    EXPECT_TRUE(sees("And this is what."));
+    EXPECT_NE(colorAt(200, 300), red) << "the notice lies over the scene";
+
+    tapText(noticeButtonCaption);
+    EXPECT_FALSE(director().showsNotice());
+    tap({200, 300});
+    pressBack();
+    EXPECT_THAT(events, ElementsAre("first leaves", "new button", "back"));
 }
 
 TEST_F(DirectorTest, AFrameRunsPostedWorkInOrderBeforeItsTimers) {

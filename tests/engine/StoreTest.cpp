@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "support/Driver.h"
 #include "support/FullDisk.h"
+#include "support/ReadOnly.h"
 
 namespace testing_support {
 namespace {
@@ -138,6 +139,71 @@ TEST_F(StoreTest, AFailedCommitIsToldOnceKeptAndRetried) {
     EXPECT_EQ(onDisk(), (Entries{{"a", "new"}, {"b", "new"}}));
 }
 
+TEST_F(StoreTest, ProgressMadeInAReadOnlyFolderIsSavedOnceItCanBe) {
+    struct Case {
+        const char* when;
+        std::function<void()> afterwards;
+    };
+    const std::vector<Case> cases{{"a second later", [this] { wait(2s); }},
+                                  {"on closing", [this] { quit(); }}};
+    for (const auto& [when, afterwards] : cases) {
+        SCOPED_TRACE(when);
+        startEngine();
+        save("a", "old");
+        frame();
+        quit();
+        host.messages.clear();
+        {
+            const ReadOnly locked(dataFolder.path());
+            startStage();
+            EXPECT_EQ(store().getString("a"), "old");
+            save("a", when);
+            wait(2s);
+        }
+        EXPECT_EQ(host.messages.size(), 1U);
+        EXPECT_EQ(onDisk()["a"], "old");
+        afterwards();
+        EXPECT_EQ(onDisk()["a"], when);
+    }
+}
+
+TEST_F(StoreTest, ASaveOnADriveThatIsNotMountedIsLeftAlone) {
+    // The save is linked to a drive's mount point, which is an empty folder while the drive is away.
+    const TempFolder mountPoint;
+    const TempFolder drive;
+    const auto real = mountPoint.path() / "settings.db";
+    const auto unmount = [&] { Database::move(real, drive.path() / "settings.db"); };
+    const auto mount = [&] { Database::move(drive.path() / "settings.db", real); };
+    save("a", "real");
+    quit();
+    Database::move(file, real);
+    std::filesystem::create_symlink(real, file);
+
+    unmount();
+    try {
+        startEngine();
+        ADD_FAILURE() << "a game was started without its save";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr(real.string() + ", which is missing"));
+    }
+    EXPECT_FALSE(exists(real));
+    mount();
+    startStage();
+    EXPECT_EQ(store().getString("a"), "real");
+
+    {
+        const FullDisk full;
+        save("b", "later");
+        wait(2s);
+    }
+    unmount();
+    wait(2s);
+    EXPECT_FALSE(exists(real)) << "a few entries have been written in the save's place";
+    mount();
+    wait(2s);
+    EXPECT_EQ(onDisk(), (Entries{{"a", "real"}, {"b", "later"}}));
+}
+
 TEST_F(StoreTest, TheFolderIsFreeAfterQuittingThoughAChildIsJustBeingStarted) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -163,8 +229,20 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     for (int i = 0; i < 500; ++i) save(format("key %d", i), std::string(50, 'x'));
     quit();
     const std::string whole = readFile(file).value_or("");
+    const std::string othersTable = [this] {
+        const auto other = dataFolder.path() / "other.db";
+        sqlite3* database = nullptr;
+        sqlite3_open(other.c_str(), &database);
+        sqlite3_exec(database,
+                     "CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT, owner TEXT NOT NULL);"
+                     "INSERT INTO entries VALUES ('key 1', 'theirs', 'another program')",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        return readFile(other).value_or("");
+    }();
     const std::vector<std::string> damages{"This is not a database, but somebody's diary.",
-                                           whole.substr(0, whole.size() / 2), whole.substr(0, 1)};
+                                           whole.substr(0, whole.size() / 2), whole.substr(0, 1),
+                                           othersTable};
     for (const std::string& damaged : damages) {
         dataFolder.write("settings.db", damaged);
         startEngine();

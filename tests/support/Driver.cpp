@@ -42,6 +42,12 @@ std::shared_ptr<Node> findTopmost(const std::shared_ptr<Node>& node,
     return matches(*node) && !partOnScreen(*node).isEmpty() ? node : nullptr;
 }
 
+/// The notices over the scene first.
+std::shared_ptr<Node> findOnScreen(const std::function<bool(const Node&)>& matches) {
+    if (auto found = findTopmost(director().notices(), matches)) return found;
+    return findTopmost(director().runningScene(), matches);
+}
+
 }  // namespace
 
 std::string textOf(const Node& node) {
@@ -124,6 +130,7 @@ bool Driver::waitUntil(const std::function<bool()>& done) {
 std::vector<std::shared_ptr<Node>> Driver::visibleNodes() const {
     std::vector<std::shared_ptr<Node>> found;
     if (const auto scene = director().runningScene()) collectVisible(scene, found);
+    if (const auto& notices = director().notices()) collectVisible(notices, found);
     return found;
 }
 
@@ -137,13 +144,11 @@ std::vector<std::string> Driver::visibleTexts() const {
 }
 
 std::shared_ptr<Node> Driver::findText(const std::string& text) const {
-    return findTopmost(director().runningScene(),
-                       [&](const Node& node) { return node.opacity() > 0 && textOf(node) == text; });
+    return findOnScreen([&](const Node& node) { return node.opacity() > 0 && textOf(node) == text; });
 }
 
 std::shared_ptr<Node> Driver::findPicture(const std::string& name) const {
-    return findTopmost(director().runningScene(),
-                       [&](const Node& node) { return pictureOf(node).ends_with(name); });
+    return findOnScreen([&](const Node& node) { return pictureOf(node).ends_with(name); });
 }
 
 engine::Image Driver::screenshot() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Notice.h"
 #include "window/support/WindowPlayer.h"
 
 namespace testing_support {
@@ -68,15 +69,63 @@ TEST_F(RealWindow, TakesClicksInALetterboxAndComesBackFromBeingMinimised) {
     EXPECT_EQ(player.stopProgram(), 0) << player.program().errors();
 }
 
-TEST_F(RealWindow, TurnsASecondCopyOnTheSameDataFolderAway) {
+TEST_F(RealWindow, SaysInAnAlertAsWellWhyItWillNotStart) {
     startOnFriendsTab();
+    const TempFolder other;
+    std::filesystem::create_directory(other.path() / "settings.db");
 
-    Process second(player.command(), desktop.environment());
-    EXPECT_EQ(second.exitStatus(), EXIT_FAILURE);
-    EXPECT_THAT(second.errors(), testing::MatchesRegex("tessaroune: another copy of the game [^\n]*\n"));
+    struct Case {
+        std::vector<std::string> command;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {player.command(), "another copy of the game "},
+        {{gameProgram(), "--data-dir", other.path(), "--frame", "540x960"}, "cannot read "},
+    };
+    for (const auto& [command, says] : cases) {
+        SCOPED_TRACE(says);
+        Process refused(command, desktop.environment());
+        const Desktop::WindowId alert = desktop.windowNamed("Tessaroune has stopped");
+        EXPECT_FALSE(refused.hasEnded()) << "it waits for the alert to be closed";
+        desktop.xdotool({"key", "--window", std::to_string(alert), "Return"});
+        EXPECT_EQ(refused.exitStatus(), EXIT_FAILURE);
+        EXPECT_THAT(refused.errors(), testing::MatchesRegex("tessaroune: " + says + "[^\n]*\n"));
+        waitFor("the alert to go", [&] { return desktop.sizeOf(alert).isEmpty(); });
+    }
 
     player.openChat(0);
     player.awaitSamePicture();
+}
+
+TEST_F(RealWindow, TellsOfADamagedSaveInTheDesktopsOwnAlert) {
+    player.dataFolder.write("settings.db", "This is not a save, but somebody's diary.");
+    player.startProgram();
+    const Desktop::WindowId alert = desktop.windowNamed("The save could not be read");
+    desktop.xdotool({"key", "--window", std::to_string(alert), "Return"});
+
+    player.relaunch();
+    ASSERT_EQ(player.host.messages.size(), 1U);
+    player.playOpening(Language::english, Route::M());
+    EXPECT_EQ(player.stopProgram(), 0) << player.program().errors();
+    EXPECT_THAT(player.program().errors(), Not(HasSubstr("cannot show an alert")));
+}
+
+TEST(RealWindowWithoutCoreFonts, TellsOfADamagedSaveInTheGamesWindow) {
+    Desktop desktop(nullptr, Desktop::CoreFonts::builtIn);
+    WindowPlayer player(desktop);
+    player.dataFolder.write("settings.db", "This is not a save, but somebody's diary.");
+    player.startProgram();
+
+    player.relaunch();
+    ASSERT_EQ(player.host.messages.size(), 1U);
+    const auto& [title, text] = player.host.messages.front();
+    engine::director().showNotice(engine::makeNotice(title, text));
+    player.awaitSamePicture();
+    player.tapText(engine::noticeButtonCaption);
+    EXPECT_FALSE(engine::director().showsNotice());
+    player.playOpening(Language::english, Route::M());
+    EXPECT_EQ(player.stopProgram(), 0) << player.program().errors();
+    EXPECT_THAT(player.program().errors(), HasSubstr("cannot show an alert, so the window shows it"));
 }
 
 }  // namespace

@@ -51,11 +51,22 @@ void Director::startAnimation() {
 }
 
 bool Director::takesInput() const {
-    return animating_ && !scenes_.empty() && !isChangingScene();
+    return animating_ && !scenes_.empty() && !isChangingScene() && !showsNotice();
 }
 
 void Director::touch(TouchPhase phase, const Touch& touch) {
+    if (showsNotice() && animating_) return touches_.dispatch(*notices_, phase, touch);
     if (takesInput()) touches_.dispatch(*runningScene(), phase, touch);
+}
+
+void Director::showNotice(std::shared_ptr<Node> notice) {
+    // A finger that is down lifts on the notice, and not on what it covers.
+    cancelTouches();
+    if (!notices_) {
+        notices_ = std::make_shared<Scene>();
+        notices_->enter();
+    }
+    notices_->addChild(std::move(notice));
 }
 
 void Director::wheel(Point location, float notches) {
@@ -136,6 +147,7 @@ void Director::draw() {
     display_->beginFrame();
     Canvas canvas(*display_, visibleSize_);
     drawScenes(canvas);
+    if (notices_) notices_->visit(canvas, {});
     const auto captures = std::exchange(captures_, {});
     const auto image = captures.empty() ? std::nullopt : display_->readPixels();
     display_->present();

@@ -67,6 +67,15 @@ public:
     std::shared_ptr<Scene> runningScene() const;
     bool isChangingScene() const { return !requests_.empty() || change_.has_value(); }
 
+    // Notices
+
+    /// Shows a node over every scene until it takes itself away. While one is there, input goes to the
+    /// notices alone, and the latest one is offered each touch first.
+    void showNotice(std::shared_ptr<Node> notice);
+    bool showsNotice() const { return notices_ && !notices_->children().empty(); }
+    /// What holds the notices, drawn after the scenes; null until the first.
+    const std::shared_ptr<Scene>& notices() const { return notices_; }
+
     // Drawing
 
     using CaptureCompletion = std::function<void(bool succeeded, const std::string& file)>;
@@ -141,6 +150,7 @@ private:
     std::vector<std::weak_ptr<Node>> busyNodes_;
     std::vector<Capture> captures_;
     TouchDispatcher touches_;
+    std::shared_ptr<Scene> notices_;
     std::weak_ptr<Node> textFocus_;
 };
 

@@ -88,6 +88,8 @@ void Director::end() {
     cancelTouches();
     finishChange();
     if (const auto scene = runningScene()) scene->exit();
+    if (notices_) notices_->exit();
+    notices_.reset();
     requests_.clear();
     captures_.clear();
     scenes_.clear();

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdl/Events.h"
 #include "engine/sdl/Window.h"
+#include "engine/ui/Notice.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,11 @@ void startVideo() {
         throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
     }
     SDL_StopTextInput();
+}
+
+/// False when the desktop's own alert cannot be shown: on X it needs the server's core fonts.
+bool showDesktopAlert(const std::string& title, const std::string& text, SDL_Window* over) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), over) == 0;
 }
 
 /// Waits until the next frame is due, in the background until there is an event, and gives the first event.
@@ -124,8 +130,14 @@ void DesktopHost::showMessage(const std::string& title, const std::string& text)
 
 void DesktopHost::showWaitingMessages() {
     for (const auto& [title, text] : std::exchange(waitingMessages_, {})) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window_->handle());
+        if (showDesktopAlert(title, text, window_->handle())) continue;
+        log("cannot show an alert, so the window shows it: %s", SDL_GetError());
+        director().showNotice(makeNotice(title, text));
     }
+}
+
+bool showAlert(const std::string& title, const std::string& text) {
+    return showDesktopAlert(title, text, nullptr);
 }
 
 void DesktopHost::openUrl(const std::string& url) {

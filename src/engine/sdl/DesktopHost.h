@@ -34,6 +34,7 @@ public:
     std::uint32_t randomSeed() const override;
     const Device& device() const override { return device_; }
     Display& openDisplay(const std::string& title, const SurfaceFormat& format) override;
+    /// In the desktop's own alert once the frame has ended, or else in the window.
     void showMessage(const std::string& title, const std::string& text) override;
     void openUrl(const std::string& url) override;
     void setTextInputArea(std::optional<Rect> area) override;
@@ -47,5 +48,9 @@ private:
     std::unique_ptr<sdl::Window> window_;
     std::vector<std::pair<std::string, std::string>> waitingMessages_;
 };
+
+/// The desktop's own alert, without a host or a window. It returns once the player has closed it, and
+/// false when it cannot be shown.
+bool showAlert(const std::string& title, const std::string& text);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -23,14 +25,15 @@ bool DatabaseError::isDamage() const {
     return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR;
 }
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, &sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Opening opening)
+    : connection_(nullptr, &sqlite3_close) {
     // SQLite would take a file of one byte for an empty database, and write over it.
     if (std::error_code missing; file_size(file, missing) == 1) {
         throw DatabaseError(SQLITE_NOTADB, sqlite3_errstr(SQLITE_NOTADB));
     }
     sqlite3* opened = nullptr;
-    const int code =
-        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int create = opening == Opening::orCreate ? SQLITE_OPEN_CREATE : 0;
+    const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | create, nullptr);
     connection_.reset(opened);
     check(code);
     sqlite3_busy_timeout(opened, busyMilliseconds);
@@ -48,6 +51,14 @@ Entries Database::readAll() {
     const Statement verdict = prepare("PRAGMA integrity_check(1)");
     if (step(verdict) && column(verdict.get(), 0) != "ok") {
         throw DatabaseError(SQLITE_CORRUPT, column(verdict.get(), 0));
+    }
+    // Another program's table of that name would give its rows as entries, and take or refuse every write.
+    const Statement columns =
+        prepare("SELECT lower(name) FROM pragma_table_info('entries') ORDER BY lower(name)");
+    std::vector<std::string> names;
+    while (step(columns)) names.push_back(column(columns.get(), 0));
+    if (names != std::vector<std::string>{"key", "value"}) {
+        throw DatabaseError(SQLITE_NOTADB, "its table of entries is not the game's");
     }
     const Statement rows = prepare("SELECT key, value FROM entries");
     while (step(rows)) entries[column(rows.get(), 0)] = column(rows.get(), 1);

@@ -27,7 +27,9 @@ private:
 /// An SQLite file with the one table `entries`. Every operation throws `DatabaseError`.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file);
+    enum class Opening { orCreate, existing };
+
+    explicit Database(const std::filesystem::path& file, Opening opening = Opening::orCreate);
 
     /// Writes nothing, so it also works on a full disk.
     Entries readAll();

@@ -30,9 +30,17 @@ std::filesystem::path unusedNameBeside(const std::filesystem::path& file) {
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& folder)
     : lock_(folder), file_(absolute(folder) / "settings.db") {
-    if (!exists(file_)) return;
+    if (!exists(file_)) {
+        // It may lead to a drive that is mounted later, where a new game would go over the save.
+        if (is_symlink(symlink_status(file_))) {
+            throw std::runtime_error(format("cannot read %s: it links to %s, which is missing", file_.c_str(),
+                                            read_symlink(file_).c_str()));
+        }
+        return;
+    }
     try {
-        database_ = std::make_unique<Database>(file_);
+        database_ = std::make_unique<Database>(file_, Database::Opening::existing);
+        hasSave_ = true;
         entries_ = database_->readAll();
     } catch (const DatabaseError& error) {
         // A save that is merely out of reach is left alone: playing on without it would overwrite it.
@@ -45,6 +53,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder)
 
 void KeyValueStore::moveAside() {
     database_.reset();
+    hasSave_ = false;
     const auto aside = unusedNameBeside(file_);
     Database::move(file_, aside);
     showMessage("The save could not be read",
@@ -104,11 +113,17 @@ void KeyValueStore::commit() {
 void KeyValueStore::commitBeforeClosing() {
     if (uncommitted_.empty()) return;
     try {
-        if (!database_) database_ = std::make_unique<Database>(file_);
+        // A save that has gone out of reach since is not replaced by the few entries of one commit.
+        const auto opening = hasSave_ ? Database::Opening::existing : Database::Opening::orCreate;
+        if (!database_) database_ = std::make_unique<Database>(file_, opening);
         database_->write(uncommitted_);
+        hasSave_ = true;
         uncommitted_.clear();
         failedAt_.reset();
     } catch (const DatabaseError& error) {
+        // SQLite opens a file that it may not write read-only, and the connection stays so once the file
+        // can be written. Each retry opens it afresh.
+        database_.reset();
         if (!failedAt_) {
             log("cannot write %s: %s", file_.c_str(), error.what());
             showMessage(

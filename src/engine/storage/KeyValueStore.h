@@ -21,7 +21,7 @@ class KeyValueStore : public Current<KeyValueStore> {
 public:
     /// A file that is no readable database is moved aside, and the player is told where it is. Throws
     /// `std::runtime_error` when another copy of the game uses the folder, or when the folder or a save
-    /// in it cannot be reached.
+    /// in it cannot be reached, a link that leads nowhere included.
     explicit KeyValueStore(const std::filesystem::path& folder);
 
     /// A missing entry, or one that does not hold the type, reads as the fallback.
@@ -50,6 +50,8 @@ private:
     FolderLock lock_;
     std::filesystem::path file_;
     std::unique_ptr<Database> database_;
+    /// The file holds a save, which no new one may replace.
+    bool hasSave_ = false;
     Entries entries_;
     Entries unflushed_;
     Entries uncommitted_;

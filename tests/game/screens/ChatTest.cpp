@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 #include "game/support/Player.h"
 #include "shell/Pictures.h"
 
@@ -91,6 +92,28 @@ TEST_F(Chat, ThePanelLiftsTheMessageAndTheWallClosesIt) {
         EXPECT_FALSE(player.seesPicture(answerButton));
         player.answer(Reply::neutral);
     }
+}
+
+TEST_F(Chat, TheSecondTapOfADoubleTapOnTheMessageButtonSendsNothing) {
+    open({});
+    const Point bar = player.findPicture(Player::text("TL/TL_massage_off.png"))->worldBounds().center();
+    for (const auto gap : {40ms, 250ms, 600ms}) {
+        player.tap(bar);
+        const auto choices = Player::findAll(Player::withPicture(answerButton));
+        ASSERT_EQ(choices.size(), 3U);
+        ASSERT_TRUE(static_cast<const engine::Widget&>(*choices.back()).hitTest(bar))
+            << "the last choice lies elsewhere";
+        player.wait(gap);
+        player.tap(bar);
+        EXPECT_EQ(Player::messageIndex(0), 0) << gap.count() << " ms";
+        player.tap({620, 600});
+        ASSERT_FALSE(player.seesPicture(answerButton));
+    }
+
+    player.tap(bar);
+    player.wait(1s);
+    player.tap(bar);
+    EXPECT_EQ(Player::messageIndex(0), 1) << "a tap on a choice that has been seen sends it";
 }
 
 TEST_F(Chat, NoRowOfALongConversationOverlapsAnotherOrLeavesTheView) {

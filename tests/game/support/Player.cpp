@@ -9,6 +9,7 @@
 #include "conversation/Stamps.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/Widget.h"
 #include "shell/Pictures.h"
 
 namespace testing_support {
@@ -214,9 +215,21 @@ void Player::openAnswers() {
     tapLocalizedPicture("TL/TL_massage_off.png");
 }
 
+void Player::awaitChoices() {
+    const auto takesTouches = [] {
+        const auto choices = findAll(withPicture("TL/TL_massage_ques.jpg"));
+        return !choices.empty() && std::ranges::all_of(choices, [](const NodePtr& choice) {
+            return static_cast<const engine::Widget&>(*choice).isTouchEnabled();
+        });
+    };
+    for (int frames = 0; frames < 120 && !takesTouches(); ++frames) frame();
+    ASSERT_TRUE(takesTouches()) << "the choices take no touches";
+}
+
 void Player::answer(Reply choice) {
     const int index = messageIndex(partner_);
     if (!seesPicture("TL/TL_massage_ques.jpg")) openAnswers();
+    awaitChoices();
     tapText(reply(partner_, index, choice));
     ASSERT_EQ(messageIndex(partner_), index + 1) << "the answer was not sent";
 }

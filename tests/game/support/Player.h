@@ -98,6 +98,8 @@ public:
     std::vector<std::string> chatTexts() const;
 
     void openAnswers();
+    /// Waits until the open panel's choices take touches, as they do once it has been seen for a moment.
+    virtual void awaitChoices();
     /// Opens the answers if need be, and taps this one wherever the shuffle has put it.
     void answer(Reply reply);
 

@@ -1,5 +1,6 @@
 #include "window/support/Desktop.h"
 
+#include <functional>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -53,7 +54,15 @@ struct Desktop::Connection {
         return count == 1 ? *owner : 0;
     }
 
-    Window findWindow(Window parent, pid_t owner) const {
+    /// In whatever encoding it was set.
+    std::string titleOf(Window window) const {
+        XTextProperty title{};
+        if (XGetWMName(display(), window, &title) == 0 || !title.value) return "";
+        const Handle<unsigned char> bytes(title.value);
+        return {reinterpret_cast<const char*>(title.value), title.nitems};
+    }
+
+    Window findWindow(Window parent, const std::function<bool(Window)>& wanted) const {
         Window ignored = None;
         Window* first = nullptr;
         unsigned count = 0;
@@ -61,7 +70,7 @@ struct Desktop::Connection {
         const Handle<Window> children(first);
         for (const Window child : std::span(first, count)) {
             if (attributesOf(child).map_state != IsViewable) continue;
-            if (const Window found = ownerOf(child) == owner ? child : findWindow(child, owner)) return found;
+            if (const Window found = wanted(child) ? child : findWindow(child, wanted)) return found;
         }
         return None;
     }
@@ -78,11 +87,13 @@ struct Desktop::Connection {
     }
 };
 
-Desktop::Desktop(const char* name) : name_(name ? name : "") {
+Desktop::Desktop(const char* name, CoreFonts fonts) : name_(name ? name : "") {
     if (name_.empty()) {
         // It picks a free number and prints it when ready, and ends by itself should this process die.
-        server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24",
-                                                 "-nolisten", "tcp", "-terminate"});
+        std::vector<std::string> command{"Xvfb",         "-displayfd", "1",   "-screen",   "0",
+                                         "1920x1080x24", "-nolisten",  "tcp", "-terminate"};
+        if (fonts == CoreFonts::builtIn) command.insert(command.end(), {"-fp", "built-ins"});
+        server_.emplace(std::move(command));
         waitFor("Xvfb", [this] { return server_->output().ends_with('\n') || server_->hasEnded(); });
         if (server_->hasEnded()) throw std::runtime_error("Xvfb did not start: " + server_->errors());
         name_ = ':' + std::to_string(std::stoi(server_->output()));
@@ -119,7 +130,18 @@ Desktop::WindowId Desktop::windowOf(Process& program) {
     Window window = None;
     waitFor("a window", [&] {
         if (program.hasEnded()) throw std::runtime_error("the program has ended:\n" + program.errors());
-        window = connection_->findWindow(connection_->root(), program.id());
+        window = connection_->findWindow(
+            connection_->root(), [&](Window child) { return connection_->ownerOf(child) == program.id(); });
+        return window != None;
+    });
+    return window;
+}
+
+Desktop::WindowId Desktop::windowNamed(const std::string& title) {
+    Window window = None;
+    waitFor("a window called " + title, [&] {
+        window = connection_->findWindow(connection_->root(),
+                                         [&](Window child) { return connection_->titleOf(child) == title; });
         return window != None;
     });
     return window;

@@ -15,8 +15,11 @@ class Desktop {
 public:
     using WindowId = unsigned long;
 
+    /// Of a private Xvfb: the core fonts that the desktop's own alerts need, or only the server's own two.
+    enum class CoreFonts { installed, builtIn };
+
     /// The display of that name, or else a private Xvfb, which has no window manager.
-    explicit Desktop(const char* name = nullptr);
+    explicit Desktop(const char* name = nullptr, CoreFonts fonts = CoreFonts::installed);
     ~Desktop();
 
     /// Puts a program on this display.
@@ -27,6 +30,9 @@ public:
 
     /// Waits until the program has a window on the screen. Throws when the program ends instead.
     WindowId windowOf(Process& program);
+
+    /// Waits until a window of that title is on the screen, such as an alert, which belongs to no program.
+    WindowId windowNamed(const std::string& title);
 
     engine::Size sizeOf(WindowId window);
 

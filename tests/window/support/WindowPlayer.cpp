@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <thread>
 
 #include "engine/core/Strings.h"
 #include "shell/bridge/JavaOptions.h"
@@ -25,6 +26,9 @@ constexpr double unlikenessTolerated = 0.02;
 constexpr int framesOfRest = 4;
 /// A drag that has rested this long does not coast.
 constexpr int framesBeforeLifting = 30;
+
+/// Longer than the program's answer panel waits before its choices take touches.
+constexpr auto choicesAwaited = 1s;
 
 std::array<double, 3> meanColour(const Image& image, int column, int row) {
     std::array<double, 3> sum{};
@@ -120,6 +124,12 @@ void WindowPlayer::awaitSamePicture() {
         savePng(shown, buildFolder() / "screenshots/window-shown.png");
         throw std::runtime_error(error.what() + ("; the program wrote:\n" + program().errors()));
     }
+}
+
+void WindowPlayer::awaitChoices() {
+    Player::awaitChoices();
+    awaitSamePicture();
+    std::this_thread::sleep_for(choicesAwaited);
 }
 
 void WindowPlayer::touch(TouchPhase phase, engine::Point at, int finger) {

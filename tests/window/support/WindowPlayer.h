@@ -44,6 +44,7 @@ public:
     /// Waits until the window has come to rest on what the guide shows.
     void awaitSamePicture();
 
+    void awaitChoices() override;
     void touch(engine::TouchPhase phase, engine::Point at, int finger = 0) override;
     void type(const std::string& text) override;
 
