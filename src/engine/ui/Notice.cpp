@@ -55,8 +55,8 @@ std::shared_ptr<Node> makeNotice(const std::string& title, const std::string& te
     const float roomForBody = screen.height - 2 * screenMargin - 2 * padding - heading->height() -
                               gapBelowTitle - gapAboveButton - buttonHeight;
     if (body->height() > roomForBody) body->setDimensions({inner, std::max(roomForBody, 0.0F)});
-    const float height = 2 * padding + heading->height() + gapBelowTitle + body->height() + gapAboveButton +
-                         buttonHeight;
+    const float height =
+        2 * padding + heading->height() + gapBelowTitle + body->height() + gapAboveButton + buttonHeight;
 
     const auto panel = box({width, height}, panelColor);
     panel->setPosition({(screen.width - width) / 2, (screen.height - height) / 2});
