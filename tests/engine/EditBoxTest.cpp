@@ -1,6 +1,7 @@
 #include "engine/ui/EditBox.h"
 
 #include "engine/Stage.h"
+#include "engine/text/Label.h"
 
 namespace testing_support {
 namespace {
@@ -19,7 +20,25 @@ protected:
         box->setMaxLength(8);
     }
 
-    static void send(Kind kind, const std::string& text = {}) { director().editText({kind, text}); }
+    static void send(Kind kind, const std::string& text = {}, int start = -1, int length = -1) {
+        director().editText({kind, text, start, length});
+    }
+
+    /// From where to where the marks below the text lie in that band of rows, above the box's bottom.
+    std::pair<float, float> marksBetween(float low, float high) {
+        const Image image = screenshot();
+        const Rect area = box->worldBounds();
+        float from = area.maxX();
+        float to = area.x;
+        for (int y = image.height - static_cast<int>(area.y + high); y < image.height - area.y - low; ++y) {
+            for (int x = static_cast<int>(area.x); x < area.maxX(); ++x) {
+                if (image.at(x, y) != blue) continue;
+                from = std::min(from, static_cast<float>(x));
+                to = std::max(to, x + 1.0F);
+            }
+        }
+        return {from, to};
+    }
 
     std::shared_ptr<EditBox> box;
 };
@@ -107,6 +126,35 @@ TEST_F(EditBoxTest, ACompositionShowsInlineAndItsEnterDoesNothingElse) {
 
     send(Kind::enter);
     EXPECT_FALSE(box->isEditing());
+}
+
+TEST_F(EditBoxTest, ThePartBeingConvertedIsMarkedAndTheCaretFollowsTheInputMethod) {
+    // As a Japanese input method sends "kyouhaame", Space and Right.
+    tap(*box);
+    type("山田");
+    send(Kind::compose, "きょうはあめ");
+    send(Kind::compose, "今日は雨", 0, 3);
+    send(Kind::compose, "今日は雨", 3, 1);
+    saveScreenshot("edit-box-converting");
+
+    const auto text = std::dynamic_pointer_cast<Label>(findText("山田今日は雨"));
+    const auto gap = [&](std::size_t letter) { return text->toWorld({text->letterBounds(letter).x, 0}).x; };
+    const auto underline = [this] { return marksBetween(15, 17); };
+    const auto thickUnderline = [this] { return marksBetween(13, 15); };
+    const auto caret = [this] { return marksBetween(17, 20).first; };
+    EXPECT_EQ(underline(), std::pair(gap(2), gap(6)));
+    EXPECT_EQ(thickUnderline(), std::pair(gap(5), gap(6)));
+    EXPECT_EQ(caret(), gap(6));
+
+    // A cursor inside the composition, and then the end of the composition.
+    send(Kind::compose, "きょうはあめ", 2);
+    EXPECT_EQ(caret(), gap(4));
+    EXPECT_EQ(thickUnderline().first, box->worldBounds().maxX());
+    send(Kind::insert, "今日は雨");
+    send(Kind::compose, "", 0, 0);
+    EXPECT_EQ(box->text(), "山田今日は雨");
+    EXPECT_EQ(underline().first, box->worldBounds().maxX());
+    EXPECT_EQ(caret(), gap(6));
 }
 
 TEST_F(EditBoxTest, AnUnconfirmedCompositionIsNotLost) {

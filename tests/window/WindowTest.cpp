@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Notice.h"
 #include "window/support/WindowPlayer.h"
 
@@ -52,6 +53,27 @@ TEST_F(RealWindow, IsPlayedFromTheFirstLaunchToTheFirstAnswerAndEndsOnSigterm) {
     player.startGame();
     EXPECT_EQ(saved::myname().load(), "Robin");
     EXPECT_EQ(Player::messageIndex(0), 1);
+}
+
+TEST_F(RealWindow, ANameBeingTypedIsEndedWhenTheWindowLosesTheKeyboard) {
+    // An input method drops its composition then, so the box ends the editing and keeps what it showed.
+    player.startProgram();
+    player.relaunch();
+    player.tapPicture("opening/btn_language4_off.png");
+    player.scrollToAndTap(
+        [](const engine::Node& node) { return dynamic_cast<const engine::EditBox*>(&node); });
+    player.type("Rob");
+    desktop.takeKeyboard();
+    engine::director().setTextFocus(nullptr);
+    desktop.xdotool({"windowfocus", "--sync", window(), "type", "in"});
+    player.tapPicture("opening/start_icon_F_off.png");
+    player.tapPicture(Player::text("opening/btn_top_on.png"));
+    player.settle();
+    player.awaitSamePicture();
+
+    EXPECT_EQ(player.stopProgram(), 0) << player.program().errors();
+    player.startGame();
+    EXPECT_EQ(saved::myname().load(), "Rob");
 }
 
 TEST_F(RealWindow, TakesClicksInALetterboxAndComesBackFromBeingMinimised) {

@@ -43,6 +43,11 @@ struct TextEvent {
 
     Kind kind = Kind::insert;
     std::string text{};  ///< Typed or pasted text, or the whole composition so far (empty when it ends).
+
+    /// In a composition, the letters that the input method is converting, in characters: `length` of them
+    /// from `start`. Without a length `start` is the input method's cursor, and -1 says nothing.
+    int start = -1;
+    int length = -1;
 };
 
 }  // namespace engine

@@ -49,6 +49,9 @@ void onWindow(const SDL_WindowEvent& event, Engine& engine) {
         case SDL_WINDOWEVENT_MAXIMIZED:
             return engine.enterForeground();
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The input method drops its composition when the keyboard goes elsewhere, and may or may not
+            // say so. Ending the editing keeps what the player saw, once.
+            director().setTextFocus(nullptr);
             return director().cancelTouches();
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -90,10 +93,11 @@ bool handleEvent(const SDL_Event& event, const Window& window, Engine& engine) {
             director().editText({Kind::insert, event.text.text});
             break;
         case SDL_TEXTEDITING:
-            director().editText({Kind::compose, event.edit.text});
+            director().editText({Kind::compose, event.edit.text, event.edit.start, event.edit.length});
             break;
         case SDL_TEXTEDITING_EXT:
-            director().editText({Kind::compose, Handle<char>(event.editExt.text).get()});
+            director().editText({Kind::compose, Handle<char>(event.editExt.text).get(), event.editExt.start,
+                                 event.editExt.length});
             break;
         default:
             break;

@@ -57,25 +57,33 @@ public:
         setClipsChildren(true);
         addPart(label);
         addPart(underline_);
+        addPart(converting_);
         addPart(caret_);
     }
 
-    /// The `composed` letters before the caret are underlined.
-    void show(const std::u32string& characters, std::optional<std::size_t> caret, std::size_t composed) {
+    /// The letters of a composition are underlined, and those that the input method is converting more
+    /// thickly.
+    void show(const std::u32string& characters, std::optional<std::size_t> caret, Span composed,
+              Span converting) {
         label->setText(encodeUtf8(characters));
-        const float caretX = caret ? label->letterBounds(*caret).x : 0;
+        const auto xOf = [this](std::size_t gap) { return label->letterBounds(gap).x; };
+        const float caretX = caret ? xOf(*caret) : 0;
         const float left = std::min(0.0F, width() - markThickness - caretX);
         label->setPosition({left, height() / 2});
 
         const float markHeight = label->fontSize() * caretEms;
         const float bottom = (height() - markHeight) / 2 - markThickness / 2;
-        const float composedX = caret ? label->letterBounds(*caret - composed).x : 0;
+        const auto underline = [&](ColorBox& mark, Span letters, float thickness) {
+            const float from = xOf(letters.from);
+            cover(mark, {left + from, bottom - thickness, xOf(letters.to) - from, thickness});
+            mark.setVisible(letters.to > letters.from);
+            mark.setColor(label->color());
+        };
         cover(*caret_, {left + caretX, bottom, markThickness, markHeight});
-        cover(*underline_, {left + composedX, bottom - markThickness, caretX - composedX, markThickness});
         caret_->setVisible(caret.has_value());
-        underline_->setVisible(composed > 0);
         caret_->setColor(label->color());
-        underline_->setColor(label->color());
+        underline(*underline_, composed, markThickness);
+        underline(*converting_, converting, 2 * markThickness);
     }
 
     /// The gap between letters that is nearest to a point of the world.
@@ -88,6 +96,7 @@ public:
 
 private:
     std::shared_ptr<ColorBox> underline_ = std::make_shared<ColorBox>();
+    std::shared_ptr<ColorBox> converting_ = std::make_shared<ColorBox>();
     std::shared_ptr<ColorBox> caret_ = std::make_shared<ColorBox>();
 };
 
@@ -131,7 +140,7 @@ std::string EditBox::text() const {
 
 void EditBox::setText(const std::string& text) {
     characters_.clear();
-    composition_.clear();
+    dropComposition();
     caret_ = 0;
     insert(printable(text));
     refresh();
@@ -195,9 +204,9 @@ void EditBox::onTextEvent(const TextEvent& event) {
     using Kind = TextEvent::Kind;
     const bool wasComposing = !composition_.empty();
     if (event.kind == Kind::compose) {
-        composition_ = printable(event.text);
+        compose(event);
     } else if (event.kind == Kind::insert) {
-        composition_.clear();
+        dropComposition();
         insert(printable(event.text));
     } else if (!wasComposing) {
         // While there is a composition the keys are the input method's.
@@ -209,6 +218,22 @@ void EditBox::onTextEvent(const TextEvent& event) {
         schedule(confirmationTimer, [this](float) { justConfirmed_ = false; }, {.repeats = 0});
     }
     refresh();
+}
+
+void EditBox::compose(const TextEvent& event) {
+    composition_ = printable(event.text);
+    const auto within = [this](int at) {
+        return static_cast<std::size_t>(std::clamp(at, 0, static_cast<int>(composition_.size())));
+    };
+    converting_ = {};
+    if (event.start < 0) {
+        compositionCaret_ = composition_.size();
+    } else if (event.length > 0) {
+        converting_ = {within(event.start), within(event.start + event.length)};
+        compositionCaret_ = converting_.to;
+    } else {
+        compositionCaret_ = within(event.start);
+    }
 }
 
 void EditBox::pressKey(TextEvent::Kind key) {
@@ -266,14 +291,23 @@ void EditBox::insert(const std::u32string& characters) {
 }
 
 void EditBox::confirmComposition() {
-    insert(std::exchange(composition_, {}));
+    const std::u32string composed = composition_;
+    dropComposition();
+    insert(composed);
+}
+
+void EditBox::dropComposition() {
+    composition_.clear();
+    compositionCaret_ = 0;
+    converting_ = {};
 }
 
 void EditBox::refresh() {
     // A composition is shown whole: what is typed for a name is often longer than the name.
     const std::u32string shown = std::u32string(characters_).insert(caret_, composition_);
-    const auto caret = editing_ ? std::optional(caret_ + composition_.size()) : std::nullopt;
-    field_->show(shown, caret, composition_.size());
+    const auto caret = editing_ ? std::optional(caret_ + compositionCaret_) : std::nullopt;
+    field_->show(shown, caret, {caret_, caret_ + composition_.size()},
+                 {caret_ + converting_.from, caret_ + converting_.to});
     placeholder_->setVisible(shown.empty());
 }
 

@@ -54,11 +54,19 @@ protected:
 private:
     class Field;
 
+    /// Letters from one gap to another.
+    struct Span {
+        std::size_t from = 0;
+        std::size_t to = 0;
+    };
+
     std::u32string fitting(const std::u32string& characters) const;
     std::u32string drawable(const std::u32string& characters) const;
     std::size_t graphemeStep(int direction) const;
     void insert(const std::u32string& characters);
+    void compose(const TextEvent& event);
     void confirmComposition();
+    void dropComposition();
     void pressKey(TextEvent::Kind key);
     void refresh();
 
@@ -67,6 +75,8 @@ private:
     std::shared_ptr<Label> placeholder_;
     std::u32string characters_;
     std::u32string composition_;
+    std::size_t compositionCaret_ = 0;  ///< The input method's cursor, within the composition.
+    Span converting_;                   ///< Within the composition.
     std::size_t caret_ = 0;
     std::size_t maxLength_ = std::numeric_limits<std::size_t>::max();
     bool editing_ = false;

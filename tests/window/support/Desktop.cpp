@@ -197,6 +197,11 @@ void Desktop::ping(WindowId window) {
     });
 }
 
+void Desktop::takeKeyboard() {
+    XSetInputFocus(connection_->display(), connection_->root(), RevertToPointerRoot, CurrentTime);
+    XSync(connection_->display(), False);
+}
+
 void Desktop::xdotool(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), "xdotool");
     Process tool(std::move(arguments), environment());

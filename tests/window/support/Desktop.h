@@ -46,6 +46,9 @@ public:
     /// drawing the game does so once a frame, so this measures its time however busy the machine is.
     void ping(WindowId window);
 
+    /// Takes the keyboard from every window, as another program does when the player turns to it.
+    void takeKeyboard();
+
     /// Real input. Throws when xdotool fails.
     void xdotool(std::vector<std::string> arguments) const;
 
