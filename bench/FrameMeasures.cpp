@@ -38,6 +38,8 @@ void answer(benchmark::State& state) {
     Player& player = game.player;
     const int message = Player::messageIndex(talkativeContact);
     player.openAnswers();
+    // The choices take touches only once they have been seen for a moment.
+    player.awaitChoices();
     const auto reply =
         player.scrollTo(Player::withText(Player::reply(talkativeContact, message, Reply::warm)));
     if (!reply) throw std::runtime_error("the answers did not open");
