@@ -15,6 +15,14 @@ using namespace engine;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// Writes a database as another program would.
+void runSql(const std::filesystem::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+}
+
 class StoreTest : public testing::Test, public Driver {
 protected:
     StoreTest() { startStage(); }
@@ -110,13 +118,9 @@ TEST_F(StoreTest, TypedValuesSurviveARelaunch) {
 
 TEST_F(StoreTest, ReadsASaveThatAnotherProgramWrote) {
     quit();
-    sqlite3* other = nullptr;
-    sqlite3_open(file.c_str(), &other);
-    sqlite3_exec(other,
-                 "PRAGMA journal_mode = WAL; CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-                 "INSERT INTO entries VALUES ('name', 'Kai')",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    runSql(file,
+           "PRAGMA journal_mode = WAL; CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+           "INSERT INTO entries VALUES ('name', 'Kai')");
     startEngine();
     EXPECT_EQ(store().getString("name"), "Kai");
 }
@@ -231,13 +235,9 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     const std::string whole = readFile(file).value_or("");
     const std::string othersTable = [this] {
         const auto other = dataFolder.path() / "other.db";
-        sqlite3* database = nullptr;
-        sqlite3_open(other.c_str(), &database);
-        sqlite3_exec(database,
-                     "CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT, owner TEXT NOT NULL);"
-                     "INSERT INTO entries VALUES ('key 1', 'theirs', 'another program')",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(database);
+        runSql(other,
+               "CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT, owner TEXT NOT NULL);"
+               "INSERT INTO entries VALUES ('key 1', 'theirs', 'another program')");
         return readFile(other).value_or("");
     }();
     const std::vector<std::string> damages{"This is not a database, but somebody's diary.",
