@@ -118,11 +118,16 @@ TEST_F(StoreTest, TypedValuesSurviveARelaunch) {
 
 TEST_F(StoreTest, ReadsASaveThatAnotherProgramWrote) {
     quit();
+    // SQLite's names are the same in any case.
     runSql(file,
-           "PRAGMA journal_mode = WAL; CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-           "INSERT INTO entries VALUES ('name', 'Kai')");
+           "PRAGMA journal_mode = WAL; CREATE TABLE Entries(KEY TEXT PRIMARY KEY, Value TEXT NOT NULL);"
+           "INSERT INTO entries VALUES ('name', 'Kai'); ANALYZE");
     startEngine();
     EXPECT_EQ(store().getString("name"), "Kai");
+    save("name", "Ren");
+    startEngine();
+    EXPECT_EQ(store().getString("name"), "Ren");
+    EXPECT_THAT(host.messages, IsEmpty());
 }
 
 TEST_F(StoreTest, AFailedCommitIsToldOnceKeptAndRetried) {
@@ -208,6 +213,23 @@ TEST_F(StoreTest, ASaveOnADriveThatIsNotMountedIsLeftAlone) {
     EXPECT_EQ(onDisk(), (Entries{{"a", "real"}, {"b", "later"}}));
 }
 
+TEST_F(StoreTest, ANewGamesFirstSaveIsNotReplacedOnceItGoesOutOfReach) {
+    const TempFolder drive;
+    save("a", "first");
+    frame();
+    {
+        const FullDisk full;
+        save("b", "later");
+        wait(2s);
+    }
+    Database::move(file, drive.path() / "settings.db");
+    wait(2s);
+    EXPECT_FALSE(exists(file)) << "a few entries have been written in the save's place";
+    Database::move(drive.path() / "settings.db", file);
+    wait(2s);
+    EXPECT_EQ(onDisk(), (Entries{{"a", "first"}, {"b", "later"}}));
+}
+
 TEST_F(StoreTest, TheFolderIsFreeAfterQuittingThoughAChildIsJustBeingStarted) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -233,16 +255,25 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     for (int i = 0; i < 500; ++i) save(format("key %d", i), std::string(50, 'x'));
     quit();
     const std::string whole = readFile(file).value_or("");
-    const std::string othersTable = [this] {
+    // Files of other programs, or saves that another program has reshaped.
+    const auto written = [this](const char* sql) {
         const auto other = dataFolder.path() / "other.db";
-        runSql(other,
-               "CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT, owner TEXT NOT NULL);"
-               "INSERT INTO entries VALUES ('key 1', 'theirs', 'another program')");
+        std::filesystem::remove(other);
+        runSql(other, sql);
         return readFile(other).value_or("");
-    }();
-    const std::vector<std::string> damages{"This is not a database, but somebody's diary.",
-                                           whole.substr(0, whole.size() / 2), whole.substr(0, 1),
-                                           othersTable};
+    };
+    const std::vector<std::string> damages{
+        "This is not a database, but somebody's diary.",
+        whole.substr(0, whole.size() / 2),
+        whole.substr(0, 1),
+        written("CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT, owner TEXT NOT NULL);"
+                "INSERT INTO entries VALUES ('key 1', 'theirs', 'another program')"),
+        written("CREATE TABLE entries(key TEXT, value TEXT); INSERT INTO entries VALUES ('key 1', 'x')"),
+        written("CREATE TABLE kept(key TEXT PRIMARY KEY, value TEXT); INSERT INTO kept VALUES ('key 1', 'x');"
+                "CREATE VIEW entries AS SELECT key, value FROM kept"),
+        written("CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT); INSERT INTO entries VALUES ('key "
+                "1', 'x');"
+                "CREATE TRIGGER meddles AFTER INSERT ON entries BEGIN DELETE FROM entries; END")};
     for (const std::string& damaged : damages) {
         dataFolder.write("settings.db", damaged);
         startEngine();

@@ -52,12 +52,16 @@ Entries Database::readAll() {
     if (step(verdict) && column(verdict.get(), 0) != "ok") {
         throw DatabaseError(SQLITE_CORRUPT, column(verdict.get(), 0));
     }
-    // Another program's table of that name would give its rows as entries, and take or refuse every write.
+    // The game writes one table, keyed by `key`. Without that key every commit would add rows, a view
+    // would refuse every commit, and a trigger would run on each of the game's writes.
+    const Statement objects = prepare(
+        "SELECT type || ' ' || lower(name) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    std::vector<std::string> found;
+    while (step(objects)) found.push_back(column(objects.get(), 0));
     const Statement columns =
-        prepare("SELECT lower(name) FROM pragma_table_info('entries') ORDER BY lower(name)");
-    std::vector<std::string> names;
-    while (step(columns)) names.push_back(column(columns.get(), 0));
-    if (names != std::vector<std::string>{"key", "value"}) {
+        prepare("SELECT lower(name) || ' ' || pk FROM pragma_table_info('entries') ORDER BY lower(name)");
+    while (step(columns)) found.push_back(column(columns.get(), 0));
+    if (found != std::vector<std::string>{"table entries", "key 1", "value 0"}) {
         throw DatabaseError(SQLITE_NOTADB, "its table of entries is not the game's");
     }
     const Statement rows = prepare("SELECT key, value FROM entries");
