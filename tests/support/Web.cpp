@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/Image.h"
 #include "engine/net/HttpClient.h"
 
@@ -16,6 +19,12 @@ std::string plainPng(int width, int height, engine::Color color) {
     const auto file = folder.path() / "plain.png";
     EXPECT_TRUE(engine::savePng(engine::Image(width, height, color), file));
     return engine::readFile(file).value_or("");
+}
+
+std::string caFileOfBoth(const TempFolder& folder, const LoopbackServer& one, const LoopbackServer& other) {
+    std::ostringstream both;
+    both << std::ifstream(one.caFile()).rdbuf() << std::ifstream(other.caFile()).rdbuf();
+    return folder.write("both.pem", both.str()).string();
 }
 
 }  // namespace testing_support

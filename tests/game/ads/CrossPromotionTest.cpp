@@ -155,6 +155,16 @@ TEST_F(CrossPromotion, AUselessListGivesNoPopUp) {
     }
 }
 
+TEST_F(CrossPromotion, TheListFollowsNoRedirectToAnotherServer) {
+    LoopbackServer other;
+    other.serve(listPath, {"{" + app(1) + "}"});
+    config.caFile = caFileOfBoth(dataFolder, server, other);
+    server.serve(listPath, {.status = 307, .location = other.url(listPath)});
+    run();
+    EXPECT_THAT(other.requests(), IsEmpty());
+    EXPECT_FALSE(isShowing() || popUp());
+}
+
 TEST_F(CrossPromotion, NoPictureKeepsThePlayerFromClosingItAndNoLinkOpensAFile) {
     for (const std::string& picture :
          {plainPng(2000, 2400, orange), plainPng(5000, 1, orange), std::string("no picture")}) {

@@ -142,5 +142,17 @@ TEST_F(Hearts, AReplyWithoutATimeIsAFailureAndOneForAHeartThatHasGoneIsDropped) 
     EXPECT_EQ(state(), std::pair(5, interval));
 }
 
+TEST_F(Hearts, FollowNoRedirectToAnotherServer) {
+    LoopbackServer other;
+    other.serve(path, {R"({"timeInString": "900"})"});
+    config.caFile = caFileOfBoth(dataFolder, server, other);
+    launchAt(1000);
+    server.serve(path, {.status = 307, .location = other.url(path)});
+    heart->setCanGetServerTime(true);
+    settleRequests(*this);
+    EXPECT_THAT(other.requests(), testing::IsEmpty());
+    EXPECT_EQ(stored("HM_HAS_DT_RECORD"), "none");
+}
+
 }  // namespace
 }  // namespace testing_support

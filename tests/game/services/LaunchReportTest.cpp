@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "game/support/GameFixture.h"
 #include "services/KOVRA.h"
 #include "shell/ads/AdsManager.h"
@@ -97,9 +94,7 @@ TEST_F(LaunchReport, TakesOnlyTheFirstReplyThatIsAnObjectWithStatus200) {
 TEST_F(LaunchReport, FollowsNoRedirectToAnotherServer) {
     LoopbackServer other;
     other.serve(path, {R"({"USERID": 7})"});
-    std::ostringstream both;
-    both << std::ifstream(server.caFile()).rdbuf() << std::ifstream(other.caFile()).rdbuf();
-    config.caFile = dataFolder.write("both.pem", both.str()).string();
+    config.caFile = caFileOfBoth(dataFolder, server, other);
 
     server.serve(path, {.status = 307, .location = other.url(path)});
     startGame();

@@ -66,5 +66,13 @@ TEST_F(TimeTracker, TakesItsStampsFromAServer) {
     }
 }
 
+TEST_F(TimeTracker, FollowsNoRedirectToAnotherServer) {
+    LoopbackServer other{LoopbackServer::Scheme::http};
+    other.serve("/time", {"20171013185201"});
+    stampFromServer("update", {.status = 307, .location = other.url("/time")});
+    EXPECT_THAT(other.requests(), testing::IsEmpty());
+    EXPECT_EQ(time().getTime(), SmartTime{});
+}
+
 }  // namespace
 }  // namespace testing_support
