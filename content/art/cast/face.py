@@ -5,7 +5,7 @@ from typing import NamedTuple
 
 from .hair import Lock, layer, lock
 from .pen import (WHITE, both_sides, dot, fade, fill, flat, glow, group, inked, inside, line, mix, oval, path,
-                  points, ribbon, shaded, stretched, stroke, symmetric)
+                  points, polyline, ribbon, shaded, stretched, stroke, symmetric)
 
 LASH = "#2b1720"
 MOUTH = "#8c2f3d"
@@ -302,30 +302,69 @@ def _bend(curve, turn):
     return [(_swung(x, turn * 0.8), y, *rest) for x, y, *rest in points(curve)]
 
 
-def _stubble(face, beard, turn, head):
-    """A shaved shadow with a clean edge, flecked with the roots of the hair."""
+def _grain(x, y, salt=0):
+    """A fixed pseudo-random share in 0..1 for a place, so that a picture's text never changes by chance."""
+    return ((x * 7919 + y * 104729 + salt * 15485863) % 9973) / 9973
+
+
+def _stubble_cover(face, beard, x, y):
+    """How thickly the shaved hair grows at a place, 0..1: thin on the cheeks, thickest at the chin."""
     chin = points(face.jaw)[-1].y
     at, mouth = chin * face.mouth_at, 26 * face.mouth_width
-    area = symmetric([(0, at - 17), (mouth * 0.7, at - 18), (mouth + 10, at - 8), (mouth + 26, at - 14),
-                      (_jaw_x(face, 40) - 8, 38, True), (160, 38, True), (160, 220, True), (0, 220, True)])
-    tone = mix(beard.colour, "#4c5c84", 0.35)
-    flecks = []
-    for row, y in enumerate(range(int(at - 22), int(chin + 8), 7)):
-        for x in range(-110 + row % 2 * 4, 111, 7):
-            wobble = ((x * 7919 + y * 104729) % 97) / 97
-            flecks.append(oval(x + wobble * 3 - 1.5, y + (wobble * 13 % 1) * 3, 0.6 + wobble * 0.5))
-    return inside(head, group(inside(area, fill(area, tone, 0.1 + 0.24 * beard.stubble),
-                                     fill("".join(flecks), mix(beard.colour, face.skin, 0.3),
-                                          0.2 + 0.35 * beard.stubble)),
-                              at=(turn * 20, 0)))
+    side = abs(x)
+    # The upper edge: high at the sideburns, down the cheek, in to the corner of the mouth, over the lip
+    if side < mouth * 0.8:
+        edge = at - 17 + 2 * side / mouth
+    elif side < mouth + 24:
+        edge = at - 16 + (side - mouth * 0.8) * 0.1
+    else:
+        edge = at - 14 - (side - mouth - 24) * 1.1
+    edge = max(edge, 34)
+    below = y - edge
+    if below < 0 or (side < mouth * 1.08 and at - 6 < y < at + 9):  # not over the lips
+        return 0
+    over_lip = y < at and side < mouth * 1.2
+    rise = min(1, below / (7 if over_lip else 24))
+    chin_weight = min(1, max(0, (y - at + 10) / (chin - at + 10)))
+    lip = 0.4 if over_lip else 0
+    return rise * (0.3 + 0.7 * chin_weight + lip) * (1 - 0.45 * max(0, side - 40) / 60)
 
 
-def beard(face, turn):
-    """A face's facial hair, drawn over the skin and under the mouth: locks like those of the hair."""
-    whiskers = face.beard
-    if not whiskers:
-        return ""
+def _stubble(face, beard, turn, head):
+    """Shaved hair growing back: a faint shadow and short strokes that follow the jaw, denser and darker
+    towards the chin, with an edge that breaks up rather than stops."""
+    chin = points(face.jaw)[-1].y
+    at = chin * face.mouth_at
+    shade = mix(beard.colour, "#4c5c84", 0.35)
+    tone = fade((shade, 0), (shade, 0.32 * beard.stubble), (shade, 0.6 * beard.stubble),
+                span=(at - 30, chin + 10))
+    # Two weights of hair: the lighter where the growth is thin, so that the edge fades out in strokes
+    thin, thick = [], []
+    for row, y in enumerate(range(int(at - 26), int(chin + 8), 4)):
+        for x in range(-112 + row % 2 * 2, 113, 4):
+            cover = _stubble_cover(face, beard, x, y)
+            chance = _grain(x, y)
+            if chance >= cover * 1.25:
+                continue
+            spread = (x / 110) * 0.55 + (_grain(x, y, 1) - 0.5) * 0.5
+            length = 3.5 + 3 * _grain(x, y, 2)
+            x0, y0 = x + (_grain(x, y, 3) - 0.5) * 3, y + (_grain(x, y, 4) - 0.5) * 3
+            dx, dy = spread * length, length
+            width = 0.55 + 0.35 * cover
+            corners = [(x0, y0), (x0 + dx / 2 + width, y0 + dy / 2), (x0 + dx, y0 + dy),
+                       (x0 + dx / 2 - width, y0 + dy / 2)]
+            (thick if cover > 0.5 else thin).append(polyline([complex(*c) for c in corners], closed=True))
+    area = symmetric("0,20 160,20 160,240 0,240")
+    hairs = [fill(area, tone), fill("".join(thin), beard.colour, 0.3 + 0.3 * beard.stubble),
+             fill("".join(thick), beard.colour, 0.45 + 0.4 * beard.stubble)]
+    return inside(head, group(hairs, at=(turn * 20, 0)))
+
+
+def _whiskers(face, whiskers, turn):
+    """Facial hair drawn as locks like those of the hair."""
     masses, curves = _beard_shapes(face, whiskers)
+    if not curves:
+        return ""
     pieces = [Lock(path(_bend(ring, turn)), "") for ring in masses]
     pieces += [lock(_bend(curve, turn), width) for curve, width in curves if width]
     strands = [stroke(_bend(curve, turn), inked(whiskers.colour), 2.2, 0.6) for curve, width in curves if not width]
@@ -333,8 +372,24 @@ def beard(face, turn):
     paint = fade(mix(colour, WHITE, 0.12), colour, shaded(colour, 0.4), span=(0, 150))
     streaks = whiskers.streak and [stroke(_bend([(x + 4, y) for x, y in curve], turn), whiskers.streak, 3, 0.8)
                                    for curve, _ in curves[-2:]]
+    return [layer(pieces, paint, inked(colour)), strands, streaks]
+
+
+def beard(face, turn):
+    """A face's beard and stubble, drawn over the skin and under the mouth."""
+    whiskers = face.beard
+    if not whiskers:
+        return ""
     return [whiskers.stubble and _stubble(face, whiskers, turn, outline(face, turn)),
-            layer(pieces, paint, inked(colour)), strands, streaks]
+            _whiskers(face, whiskers._replace(moustache=0), turn)]
+
+
+def moustache(face, turn):
+    """Over the mouth, which shows below it and not across it."""
+    whiskers = face.beard
+    if not whiskers or not whiskers.moustache:
+        return ""
+    return _whiskers(face, whiskers._replace(chin=0, jaw=0, streak=""), turn)
 
 
 def outline(face, turn):
@@ -381,6 +436,7 @@ def features(face, mood, turn, hair_shadow):
         _pair(lambda side: stretched(face.eye_width, _eye(face, mood, side)), turn, face.eye_gap),
         group(nose, at=(turn * 31, chin * 0.39), scale=0.85 if face.lashes else 1.15, flip=turn < -0.5),
         group(_mouth(face, mood), at=(turn * 25, chin * face.mouth_at)),
+        moustache(face, turn),
     ]
 
 
