@@ -98,7 +98,7 @@ def portrait():
              both_sides(cel(box(166, 486, 38, 202, 4), "#c08c50", depth=5))]
     itsuki = figure(LOOK, MOOD, turn=0.25, tilt=7, left=Arm((-262, 500), (-226, 620), hands.GRIP, bend=-48),
                     right=Arm((262, 500), (226, 620), hands.GRIP, bend=48, flip=True), held=crate)
-    return [setting(), staged(itsuki, at=(450, 672), scale=0.98, rim="#fffbd8", rim_from=(1, -1)),
+    return [setting(), staged(itsuki, at=(450, 672), scale=0.98, rim="#fffbd8", rim_from=(1, -1), soft=True),
             bee(150, 740), bee(760, 800),
             vignette(DEEP, 0.35)]
 

@@ -84,7 +84,7 @@ def portrait():
     on_its_chain = [cord("0,0 0,64", GOLD, 3), group(pocket_watch(), at=(0, 140), scale=0.76)]
     chitose = figure(LOOK, MOOD, turn=-0.35, tilt=-6, left=Arm((-176, 540), (50, 580), hands.REST, bend=-14),
                      right=Arm((176, 530), (196, 290), hands.PINCH, bend=4, flip=True, holds=on_its_chain))
-    return [setting(), staged(chitose, at=(400, 640), scale=1.08, lean=2, rim=LAMPLIGHT, rim_from=(1, -1)),
+    return [setting(), staged(chitose, at=(400, 640), scale=1.08, lean=2, rim=LAMPLIGHT, rim_from=(1, -1), soft=True),
             vignette(DEEP)]
 
 
