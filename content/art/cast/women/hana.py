@@ -49,7 +49,8 @@ FLOUR = [glow(-62, 54, 28, "#fffaf0", 0.6, squash=0.4), stroke("-84,55 -64,48 -4
          stroke("-78,63 -62,59 -50,60", "#fffaf0", 4.5, 0.8),
          [dot(x, y, r, "#fffaf0", 0.7) for x, y, r in ((-40, 56, 1.6), (-86, 48, 1.3), (-54, 66, 1.2))]]
 LOOK = Look(WOMAN, Face(ROUND, FAIR, "#c0782c", 19, lashes=True, brow=4, lips="#f09a94", marks=FLOUR,
-                        eyes=ROUND_EYES, nose=BUTTON_NOSE, mouth_width=1.05), HAIR,
+                        eyes=ROUND_EYES, nose=BUTTON_NOSE, mouth_width=1.05, chin="round",
+                        blush_at=(6, 32, 46, 0.62)), HAIR,
             OUTFIT)
 MOOD = Mood(mouth="laugh", brows=3, blush=0.4)
 
