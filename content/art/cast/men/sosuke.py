@@ -58,7 +58,7 @@ def clay_smears(x, y, angle):
                                      ("-36,-21 -72,-22", 5))]
     patches = [[fill(patch, CLAY), inside(patch, underside, patch == crust and crazing), line(path(patch), edge, 1.6)]
                for patch in (crust, speck)]
-    crumbs = [fill(oval(cx, cy, r, r * 0.8), edge) for cx, cy, r in ((98, -14, 3), (-88, 16, 2.4), (22, 27, 2))]
+    crumbs = [dot(cx, cy, r, edge) for cx, cy, r in ((98, -14, 3), (-88, 16, 2.4), (22, 27, 2))]
     return group(streaks, patches, crumbs, at=(x, y), angle=angle)
 
 
