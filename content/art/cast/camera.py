@@ -32,7 +32,11 @@ def staged(*parts, at=(0, 0), scale=1, lean=0, tint=WHITE, rim=WHITE, rim_from=(
     r, g, b = (f"{value / 255:.3f}" for value in channels(tint))
     x, y = rim_from
     steps = f'<feColorMatrix values="{r} 0 0 0 0 0 {g} 0 0 0 0 0 {b} 0 0 0 0 0 1 0" result="lit"/>'
-    if backlight:
+    if backlight and soft:
+        steps += (f'<feOffset dx="{-8 * x}" dy="{-5 * y}"/><feGaussianBlur stdDeviation="7" result="dim"/>'
+                  f'{_flood(rim, backlight * 0.6)}<feComposite in2="dim" operator="out"/>'
+                  '<feComposite in2="lit" operator="in"/><feBlend in2="lit" mode="screen" result="lit"/>')
+    elif backlight:
         steps += (f'<feOffset dx="{-12 * x}" dy="{-8 * y}"/><feGaussianBlur stdDeviation="11" result="dim"/>'
                   f'{_flood(rim, backlight)}<feComposite in2="dim" operator="out"/>'
                   '<feComposite in2="lit" operator="atop" result="lit"/>')
