@@ -24,21 +24,31 @@ def _flood(colour, opacity):
             '<feComposite in="light" operator="in"/>')
 
 
-def staged(*parts, at=(0, 0), scale=1, lean=0, tint=WHITE, rim=WHITE, rim_from=(-1, -1), backlight=0):
+def staged(*parts, at=(0, 0), scale=1, lean=0, tint=WHITE, rim=WHITE, rim_from=(-1, -1), backlight=0, soft=False):
     """A figure set in a scene: under light of the scene's `tint`, and edged with light from behind,
-    which spills further round it the stronger the `backlight` (0..1).
+    which spills further round it the stronger the `backlight` (0..1). A `soft` rim fades inwards and lightens
+    what it falls on rather than veiling it, for a light that is gentle or a figure that is dark at its edge.
     """
     r, g, b = (f"{value / 255:.3f}" for value in channels(tint))
     x, y = rim_from
     steps = f'<feColorMatrix values="{r} 0 0 0 0 0 {g} 0 0 0 0 0 {b} 0 0 0 0 0 1 0" result="lit"/>'
-    if backlight:
+    if backlight and soft:
+        steps += (f'<feOffset dx="{-8 * x}" dy="{-5 * y}"/><feGaussianBlur stdDeviation="7" result="dim"/>'
+                  f'{_flood(rim, backlight * 0.6)}<feComposite in2="dim" operator="out"/>'
+                  '<feComposite in2="lit" operator="in"/><feBlend in2="lit" mode="screen" result="lit"/>')
+    elif backlight:
         steps += (f'<feOffset dx="{-12 * x}" dy="{-8 * y}"/><feGaussianBlur stdDeviation="11" result="dim"/>'
                   f'{_flood(rim, backlight)}<feComposite in2="dim" operator="out"/>'
                   '<feComposite in2="lit" operator="atop" result="lit"/>')
     steps += (f'<feOffset dx="{-3 * x}" dy="{-2 * y}" result="within"/>'
               f'<feOffset dx="{-7 * x}" dy="{-4 * y}" result="core"/>'
-              f'{_flood(rim, 0.5)}<feComposite in2="within" operator="in"/>'
-              '<feComposite in2="core" operator="out"/><feComposite in2="lit" operator="atop"/>')
+              f'{_flood(rim, 0.7 if soft else 0.5)}<feComposite in2="within" operator="in"/>'
+              '<feComposite in2="core" operator="out"/>')
+    if soft:
+        steps += ('<feGaussianBlur stdDeviation="2.5"/><feComposite in2="lit" operator="in"/>'
+                  '<feBlend in2="lit" mode="screen"/>')
+    else:
+        steps += '<feComposite in2="lit" operator="atop"/>'
     return _filtered(steps, group(parts, at=at, scale=scale, angle=lean))
 
 

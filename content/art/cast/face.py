@@ -5,7 +5,7 @@ from typing import NamedTuple
 
 from .hair import Lock, layer, lock
 from .pen import (WHITE, both_sides, dot, fade, fill, flat, glow, group, inked, inside, line, mix, oval, path,
-                  points, ribbon, shaded, stretched, stroke, symmetric)
+                  points, polyline, ribbon, shaded, stretched, stroke, symmetric)
 
 LASH = "#2b1720"
 MOUTH = "#8c2f3d"
@@ -30,14 +30,29 @@ SQUARE = "98,-10 94,46 87,86 77,103 30,134 0,137"
 LONG_JAW = "95,-10 91,48 82,92 70,110 26,140 0,144"
 BROAD = "100,-10 97,44 91,80 80,100 38,124 0,128"
 SOFT_ROUND = "98,-10 94,36 78,76 40,106 0,114"
+LONG_OVAL = "95,-10 89,44 70,90 30,123 0,130"  # a long face narrowing to a small, soft chin
+EGG = "99,-10 96,42 81,84 44,112 0,119"  # full low cheeks and a wide, round chin
+DIAMOND = "98,-12 90,32 70,80 32,114 10,125 0,126"  # tapering from the cheekbones to a small flat chin
+PETITE = "99,-10 96,30 80,68 46,98 14,110 0,111"  # round cheeks over a short, small chin
 
-# A nose's shadow and its line
-NEAT_NOSE = ("3,-26* 9,-2 1,6* 4,-4", "5,-5 4,2 -3,5")
-SNUB_NOSE = ("4,-12* 9,-2 0,5* 4,-3", "6,-4 2,3 -6,2")
-LONG_NOSE = ("5,-46* 5,-24 12,0* 0,8* 4,-4", "3,-24 9,1* -2,7")
-BROAD_NOSE = ("7,-40* 8,-18 16,0 0,9* 6,-4", "14,-4 12,3 6,4 0,7 -6,4 -12,3")
-STRAIGHT_NOSE = ("4,-52* 6,-20 11,-2 0,7* 4,-4", "2,-36 8,-4* 3,4 -3,5")
-BUTTON_NOSE = ("3,-8* 7,-1 0,4* 3,-2", "4,-2 0,2 -4,1")
+class Nose(NamedTuple):
+    """A nose, lit from the viewer's left: the shadow on its far side, its line, and a glint on its tip."""
+    shadow: str
+    ridge: str = ""
+    glint: tuple = (-3, -5, 2.2, 3.6)  # an oval: x, y and its radii; () for none
+    nostrils: str = ""  # a second line, where both show
+
+
+NEAT_NOSE = Nose("3,-26* 9,-2 1,6* 4,-4", "5,-5 4,2 -3,5")
+SNUB_NOSE = Nose("4,-12* 9,-2 0,5* 4,-3", "6,-4 2,3 -6,2")
+LONG_NOSE = Nose("5,-46* 5,-24 12,0* 0,8* 4,-4", "3,-24 9,1* -2,7")
+BROAD_NOSE = Nose("7,-40* 8,-18 16,0 0,9* 6,-4", "14,-4 12,3 6,4 0,7 -6,4 -12,3")
+STRAIGHT_NOSE = Nose("4,-52* 6,-20 11,-2 0,7* 4,-4", "2,-36 8,-4* 3,4 -3,5")
+BUTTON_NOSE = Nose("3,-8* 7,-1 0,4* 3,-2", "4,-2 0,2 -4,1")
+SHARP_NOSE = Nose("3,-30* 7,-12 11,0* 1,5* 5,-6", "5,-16 10,0* 3,4", (-2, -6, 1.5, 2.6))  # a crisp corner
+BRIDGE_NOSE = Nose("2,-46* 5,-22 9,-3 0,6* 4,-6", "7,1 3,5 -2,5", (-2, -14, 1.4, 6))  # a long bridge, lit
+SHADOW_NOSE = Nose("4,-12* 11,1 0,7* 3,-3", glint=(-2, -2, 2.6, 2.2))  # no line at all, only its shade
+PETITE_NOSE = Nose("2,-7* 6,0 0,4* 2,-2", "3,2 7,3.5", (-1, -3, 1.6, 2), "-3,2 -7,3.5")  # two nostrils
 
 
 class Eyes(NamedTuple):
@@ -108,6 +123,11 @@ class Face:
     age: float = 0  # 0..1: the lines that years and weather draw
     cheekbones: float = 0  # 0..1: how much their lines show
     cleft: bool = False  # in the chin
+    lips_shape: str = "soft"  # a key of LIPS, when `lips` gives them a colour
+    corners: float = 0  # how far the corners of a closed mouth rise above its usual line, or fall below it
+    dimples: bool = False  # at the corners of the mouth
+    chin: str = ""  # the light on it: "round", "point" or nothing
+    blush_at: tuple = (8, 36, 48, 0.5)  # the oval of a blushing cheek: x, y, radius and squash
 
 
 @dataclass(frozen=True)
@@ -122,6 +142,16 @@ class Mood:
     blush: float = 0.15
     tears: bool = False
 
+
+# The colour of the lips, round the line of a closed mouth
+LIPS = {
+    "soft": "-16,1* -5,-2.5 0,-1 5,-2.5 17,0* 8,10 -7,10",
+    "bow": "-19,1* -7,-5 0,-1.5 7,-5 20,0* 10,12 -9,12",  # a marked bow and a full lower lip
+    "thin": "-17,1* -6,-1.5 0,-0.5 6,-1.5 18,0.5* 8,5.5 -7,5.5",
+    "pout": "-12,1* -4,-2 0,-0.5 4,-2 13,1* 8,12 -7,12",  # small, with the lower lip full
+    "full": "-23,1* -8,-4.5 0,-2 8,-4.5 24,0* 13,13 -12,13",
+    "lower": "-13,2* 13,2* 7,8 -7,8",  # colour on the lower lip alone
+}
 
 CLOSED_MOUTHS = {
     "smile": "-23,-4 -11,3 0,4.5 11,3 23,-4",
@@ -228,22 +258,33 @@ def _pair(draw, turn, gap=49):
             for side in (-1, 1)]
 
 
+def _dimples(face, colour, ends):
+    """Short creases just beyond the corners of the mouth, at `ends`: (x, y) of its right and left corners."""
+    return face.dimples and [
+        stroke([(x + side * 3, y - 5), (x + side * 6, y - 1), (x + side * 4, y + 3)], colour, 1.8, 0.7)
+        for side, (x, y) in zip((1, -1), ends)]
+
+
 def _mouth(face, mood):
     colour = mix(skin_line(face.skin), MOUTH, 0.4)
-    under = face.lower_lip
+    under, width = face.lower_lip, face.mouth_width
     lip_shadow = under and stroke([(-8 * under, 14), (0, 15.5), (8 * under, 14)], skin_shadow(face.skin),
                                   2 + 1.5 * under)
     if mood.mouth in CLOSED_MOUTHS:
-        return [face.lips and fill("-16,1* -5,-2.5 0,-1 5,-2.5 17,0* 8,10 -7,10", face.lips, 0.75),
-                stretched(face.mouth_width, fill(ribbon(CLOSED_MOUTHS[mood.mouth], 1.6, 3.2, 2.4, 3.2, 1.6),
-                                                 colour)),
-                lip_shadow]
-    opening = path([(x * face.mouth_width, y, corner) for x, y, corner in points(OPEN_MOUTHS[mood.mouth])])
+        shape = points(CLOSED_MOUTHS[mood.mouth])
+        reach = max(abs(x) for x, _, _ in shape)
+        shape = [(x, y - face.corners * (x / reach) ** 2) for x, y, _ in shape]
+        ends = [(x * width, y) for x, y in (shape[-1], shape[0])]
+        return [face.lips and stretched(width, fill(LIPS[face.lips_shape], face.lips, 0.75)),
+                stretched(width, fill(ribbon(shape, 1.6, 3.2, 2.4, 3.2, 1.6), colour)),
+                _dimples(face, colour, ends), lip_shadow]
+    shape = [(x * width, y, corner) for x, y, corner in points(OPEN_MOUTHS[mood.mouth])]
+    opening = path(shape)
     teeth = {"grin": 17, "sly": 16, "beam": 15, "soft": 12}.get(mood.mouth, 10)
     return [face.lips and line(opening, face.lips, 6, 0.6), fill(opening, MOUTH),
             inside(opening, fill(oval(0, 20, 17, 11), TONGUE), fill(oval(0, -8, 40, teeth), WHITE),
                    face.snaggletooth and fill("10,0* 20,-2* 15,8*", WHITE)),
-            line(opening, colour, 2)]
+            line(opening, colour, 2), _dimples(face, colour, [shape[2][:2], shape[0][:2]])]
 
 
 class Beard(NamedTuple):
@@ -302,30 +343,69 @@ def _bend(curve, turn):
     return [(_swung(x, turn * 0.8), y, *rest) for x, y, *rest in points(curve)]
 
 
-def _stubble(face, beard, turn, head):
-    """A shaved shadow with a clean edge, flecked with the roots of the hair."""
+def _grain(x, y, salt=0):
+    """A fixed pseudo-random share in 0..1 for a place, so that a picture's text never changes by chance."""
+    return ((x * 7919 + y * 104729 + salt * 15485863) % 9973) / 9973
+
+
+def _stubble_cover(face, beard, x, y):
+    """How thickly the shaved hair grows at a place, 0..1: thin on the cheeks, thickest at the chin."""
     chin = points(face.jaw)[-1].y
     at, mouth = chin * face.mouth_at, 26 * face.mouth_width
-    area = symmetric([(0, at - 17), (mouth * 0.7, at - 18), (mouth + 10, at - 8), (mouth + 26, at - 14),
-                      (_jaw_x(face, 40) - 8, 38, True), (160, 38, True), (160, 220, True), (0, 220, True)])
-    tone = mix(beard.colour, "#4c5c84", 0.35)
-    flecks = []
-    for row, y in enumerate(range(int(at - 22), int(chin + 8), 7)):
-        for x in range(-110 + row % 2 * 4, 111, 7):
-            wobble = ((x * 7919 + y * 104729) % 97) / 97
-            flecks.append(oval(x + wobble * 3 - 1.5, y + (wobble * 13 % 1) * 3, 0.6 + wobble * 0.5))
-    return inside(head, group(inside(area, fill(area, tone, 0.1 + 0.24 * beard.stubble),
-                                     fill("".join(flecks), mix(beard.colour, face.skin, 0.3),
-                                          0.2 + 0.35 * beard.stubble)),
-                              at=(turn * 20, 0)))
+    side = abs(x)
+    # The upper edge: high at the sideburns, down the cheek, in to the corner of the mouth, over the lip
+    if side < mouth * 0.8:
+        edge = at - 17 + 2 * side / mouth
+    elif side < mouth + 24:
+        edge = at - 16 + (side - mouth * 0.8) * 0.1
+    else:
+        edge = at - 14 - (side - mouth - 24) * 1.1
+    edge = max(edge, 34)
+    below = y - edge
+    if below < 0 or (side < mouth * 1.08 and at - 6 < y < at + 9):  # not over the lips
+        return 0
+    over_lip = y < at and side < mouth * 1.2
+    rise = min(1, below / (7 if over_lip else 24))
+    chin_weight = min(1, max(0, (y - at + 10) / (chin - at + 10)))
+    lip = 0.4 if over_lip else 0
+    return rise * (0.3 + 0.7 * chin_weight + lip) * (1 - 0.45 * max(0, side - 40) / 60)
 
 
-def beard(face, turn):
-    """A face's facial hair, drawn over the skin and under the mouth: locks like those of the hair."""
-    whiskers = face.beard
-    if not whiskers:
-        return ""
+def _stubble(face, beard, turn, head):
+    """Shaved hair growing back: a faint shadow and short strokes that follow the jaw, denser and darker
+    towards the chin, with an edge that breaks up rather than stops."""
+    chin = points(face.jaw)[-1].y
+    at = chin * face.mouth_at
+    shade = mix(beard.colour, "#4c5c84", 0.35)
+    tone = fade((shade, 0), (shade, 0.32 * beard.stubble), (shade, 0.6 * beard.stubble),
+                span=(at - 30, chin + 10))
+    # Two weights of hair: the lighter where the growth is thin, so that the edge fades out in strokes
+    thin, thick = [], []
+    for row, y in enumerate(range(int(at - 26), int(chin + 8), 4)):
+        for x in range(-112 + row % 2 * 2, 113, 4):
+            cover = _stubble_cover(face, beard, x, y)
+            chance = _grain(x, y)
+            if chance >= cover * 1.25:
+                continue
+            spread = (x / 110) * 0.55 + (_grain(x, y, 1) - 0.5) * 0.5
+            length = 3.5 + 3 * _grain(x, y, 2)
+            x0, y0 = x + (_grain(x, y, 3) - 0.5) * 3, y + (_grain(x, y, 4) - 0.5) * 3
+            dx, dy = spread * length, length
+            width = 0.55 + 0.35 * cover
+            corners = [(x0, y0), (x0 + dx / 2 + width, y0 + dy / 2), (x0 + dx, y0 + dy),
+                       (x0 + dx / 2 - width, y0 + dy / 2)]
+            (thick if cover > 0.5 else thin).append(polyline([complex(*c) for c in corners], closed=True))
+    area = symmetric("0,20 160,20 160,240 0,240")
+    hairs = [fill(area, tone), fill("".join(thin), beard.colour, 0.3 + 0.3 * beard.stubble),
+             fill("".join(thick), beard.colour, 0.45 + 0.4 * beard.stubble)]
+    return inside(head, group(hairs, at=(turn * 20, 0)))
+
+
+def _whiskers(face, whiskers, turn):
+    """Facial hair drawn as locks like those of the hair."""
     masses, curves = _beard_shapes(face, whiskers)
+    if not curves:
+        return ""
     pieces = [Lock(path(_bend(ring, turn)), "") for ring in masses]
     pieces += [lock(_bend(curve, turn), width) for curve, width in curves if width]
     strands = [stroke(_bend(curve, turn), inked(whiskers.colour), 2.2, 0.6) for curve, width in curves if not width]
@@ -333,8 +413,24 @@ def beard(face, turn):
     paint = fade(mix(colour, WHITE, 0.12), colour, shaded(colour, 0.4), span=(0, 150))
     streaks = whiskers.streak and [stroke(_bend([(x + 4, y) for x, y in curve], turn), whiskers.streak, 3, 0.8)
                                    for curve, _ in curves[-2:]]
+    return [layer(pieces, paint, inked(colour)), strands, streaks]
+
+
+def beard(face, turn):
+    """A face's beard and stubble, drawn over the skin and under the mouth."""
+    whiskers = face.beard
+    if not whiskers:
+        return ""
     return [whiskers.stubble and _stubble(face, whiskers, turn, outline(face, turn)),
-            layer(pieces, paint, inked(colour)), strands, streaks]
+            _whiskers(face, whiskers._replace(moustache=0), turn)]
+
+
+def moustache(face, turn):
+    """Over the mouth, which shows below it and not across it."""
+    whiskers = face.beard
+    if not whiskers or not whiskers.moustache:
+        return ""
+    return _whiskers(face, whiskers._replace(chin=0, jaw=0, streak=""), turn)
 
 
 def outline(face, turn):
@@ -360,13 +456,28 @@ def _lines(face, mood, chin):
     ]
 
 
+def _chin(face, chin):
+    """The roundness of a chin, drawn as the light that sits on it and the shade under the lower lip."""
+    if face.chin == "round":
+        return [glow(2, chin - 22, 22, skin_shadow(face.skin), 0.35, squash=0.35),
+                glow(-4, chin - 9, 16, WHITE, 0.5, squash=0.6)]
+    if face.chin == "point":
+        return [stroke([(-6, chin - 11), (-2, chin - 4)], WHITE, 3.6, 0.65),
+                stroke([(9, chin - 16), (13, chin - 6)], skin_shadow(face.skin), 3, 0.7)]
+    return ""
+
+
 def features(face, mood, turn, hair_shadow):
     """The head without hair, brows or glasses."""
     chin, shadow, head = points(face.jaw)[-1].y, skin_shadow(face.skin), outline(face, turn)
-    nose = [fill(face.nose[0], shadow), stroke(face.nose[1], skin_line(face.skin), 2.6),
-            fill(oval(-3, -5, 2.2, 3.6), WHITE, 0.55)]
-    cheek = [glow(8, 36, 48, BLUSH, mood.blush * (0.85 if face.lashes else 0.6), squash=0.5),
-             mood.blush > 0.5 and [stroke([(x + 3, 32), (x - 2, 43)], BLUSH, 2, 0.7) for x in (0, 9, 18)]]
+    shape = face.nose
+    nose = [fill(shape.shadow, shadow), [stroke(curve, skin_line(face.skin), 2.6) for curve in
+                                         (shape.ridge, shape.nostrils) if curve],
+            shape.glint and fill(oval(*shape.glint), WHITE, 0.55)]
+    x, y, size, squash = face.blush_at
+    cheek = [glow(x, y, size, BLUSH, mood.blush * (0.85 if face.lashes else 0.6), squash=squash),
+             mood.blush > 0.5 and [stroke([(x + k - 5, y - 4), (x + k - 10, y + 7)], BLUSH, 2, 0.7)
+                                   for k in (0, 9, 18)]]
     lines = _lines(face, mood, chin)
     return [
         fill(head, shadow),
@@ -376,11 +487,13 @@ def features(face, mood, turn, hair_shadow):
         group(both_sides(lines), at=(turn * 22, 0)),
         face.cleft and group(stroke([(0, chin - 16), (1, chin - 6)], skin_line(face.skin), 2.4, 0.5),
                              at=(turn * 16, 0)),
+        face.chin and group(_chin(face, chin), at=(turn * 18, 0)),
         group(face.marks, at=(turn * 16, 0)),
         beard(face, turn),
         _pair(lambda side: stretched(face.eye_width, _eye(face, mood, side)), turn, face.eye_gap),
         group(nose, at=(turn * 31, chin * 0.39), scale=0.85 if face.lashes else 1.15, flip=turn < -0.5),
         group(_mouth(face, mood), at=(turn * 25, chin * face.mouth_at)),
+        moustache(face, turn),
     ]
 
 

@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 from typing import NamedTuple
 
-from .pen import (LINE_WIDTH, WHITE, along, banks, cel, fade, fill, group, inked, inside, line, mirrored, mix,
-                  oval, path, polyline, ribbon, shaded, stroke, symmetric)
+from .pen import (LINE_WIDTH, WHITE, along, banks, cel, dot, fade, fill, group, inked, inside, line, mirrored,
+                  mix, oval, path, polyline, ribbon, shaded, stroke, symmetric)
 
 # The scalp: over the crown, down to the ear and back along the hairline
 CAP = symmetric("0,-172 78,-148 116,-76 108,4* 90,-48 58,-92 0,-104")
@@ -68,6 +68,7 @@ class Hair:
     shine: str = ""
     worn: str = ""  # hats, clips and plaits, over the front locks
     worn_behind: str = ""  # between the back locks and the body
+    gloss: str = "flecks"  # how the light lies on it: a key of GLOSS
 
 
 def layer(pieces, paint, ink):
@@ -83,18 +84,87 @@ def back(hair):
     return [layer(hair.back, paint, inked(hair.colour)), hair.worn_behind]
 
 
-def _shine(colour):
-    """A ring of light round the crown, broken into flecks."""
+def _crown(x, lift=0):
+    """The height of the ring of light round the crown at an x."""
+    return x * x / 375 - 106 - lift
+
+
+def _flecks(colour):
+    """The ring broken into short flecks, pointed at both ends."""
     flecks = ((-98, 20), (-84, 36), (-70, 26), (-54, 44), (-39, 30), (-24, 38), (-8, 20), (22, 26), (38, 36),
               (54, 22), (78, 26), (92, 16))
-    marks = [stroke([(x * 0.92, x * x / 375 - 106 - length / 2), (x * 1.06, x * x / 375 - 106 + length / 2)],
-                    colour, 7, 0.8) for x, length in flecks]
-    return [stroke("-118,-56 -70,-94 0,-104 70,-94 118,-56", colour, 34, 0.2), marks]
+    return [stroke([(x * 0.92, _crown(x) - length / 2), (x * 1.06, _crown(x) + length / 2)], colour, 7, 0.8)
+            for x, length in flecks]
+
+
+def _band(colour):
+    """Sleek hair: one sheen in a few long arcs with clean gaps, as on a pressed surface."""
+    arcs = ((-104, -58), (-46, 2), (14, 62), (74, 108))
+    return [fill(ribbon([(x, _crown(x, 2)) for x in range(start, end + 1, 6)], 1, 9, 11, 9, 1), colour, 0.75)
+            for start, end in arcs]
+
+
+def _spikes(colour):
+    """Spiky hair: a zigzag of light along the points of the locks."""
+    tips = [(x, _crown(x) + (10 if i % 2 else -8)) for i, x in enumerate(range(-100, 101, 20))]
+    return [stroke([a, b], colour, 6, 0.8) for a, b in zip(tips, tips[1:]) if a[1] < b[1]]
+
+
+def _strands(colour):
+    """Straight, heavy hair: fine lines that run down with the locks, longest at the front."""
+    return [stroke([(x, _crown(x) - 16 - (x * 7) % 9), (x * 1.04, _crown(x) + 18 + (x * 5) % 12)], colour,
+                   3.2, 0.6)
+            for x in range(-100, 101, 11)]
+
+
+def _haze(colour):
+    """Fine pale hair: a wide, soft sheen with a few points of light."""
+    glints = (-72, -30, 18, 64)
+    return [stroke("-112,-60 -64,-98 0,-110 64,-98 112,-60", colour, 26, 0.3),
+            [dot(x, _crown(x), 3.2, colour, 0.9) for x in glints]]
+
+
+def _curls(colour):
+    """Curls: a small crescent of light on each coil."""
+    return [stroke([(x - 9, _crown(x) - 2 + dy), (x, _crown(x) - 8 + dy), (x + 9, _crown(x) - 3 + dy)], colour,
+                   4.5, 0.8)
+            for x, dy in ((-90, 6), (-66, -4), (-40, 8), (-14, -2), (12, 6), (38, -4), (62, 8), (88, 0))]
+
+
+def _arcs(colour):
+    """Bouncy hair: pairs of short arcs, as where a lock bends towards the light."""
+    return [stroke([(x - 6, _crown(x) + 8), (x, _crown(x) - 4), (x + 10, _crown(x) - 8)], colour, 6, 0.8)
+            for x in (-86, -74, -34, -22, 26, 38, 76, 88)]
+
+
+def _blunt(colour):
+    """A heavy fringe cut straight: a level band of light on either side of the parting, with the light
+    caught here and there where the locks fall apart."""
+    bands = [fill(ribbon([(x, -95 + abs(x) * 0.1) for x in range(start, end + 1, 8)], 2, 11, 12, 11, 2), colour,
+                  0.55)
+             for start, end in ((-98, -10), (6, 96))]
+    return [bands, [stroke([(x, -90), (x + 1, -72)], colour, 4, 0.6) for x in (-70, -38, 24, 58)]]
+
+
+def _sweep(colour):
+    """Hair swept to one side: long strokes of light that follow it across the head."""
+    return [stroke([(-100 + dx, -70 + dy), (-40 + dx, -106 + dy), (30 + dx, -114 + dy), (96 + dx, -92 + dy)],
+                   colour, width, 0.75)
+            for dx, dy, width in ((0, 0, 9), (14, 14, 5), (-10, 26, 4))]
+
+
+GLOSS = {"flecks": _flecks, "band": _band, "spikes": _spikes, "strands": _strands, "haze": _haze,
+         "curls": _curls, "arcs": _arcs, "blunt": _blunt, "sweep": _sweep}
+
+
+def _shine(colour, gloss):
+    """A ring of light round the crown, drawn in the manner of the hair's texture."""
+    return [stroke("-118,-56 -70,-94 0,-104 70,-94 118,-56", colour, 34, 0.2), GLOSS[gloss](colour)]
 
 
 def front(hair):
     paint = fade(mix(hair.colour, WHITE, 0.08), hair.colour, shaded(hair.colour, 0.34), span=(-170, 70))
-    shine = _shine(hair.shine or mix(hair.colour, "#fff3dc", 0.42))
+    shine = _shine(hair.shine or mix(hair.colour, "#fff3dc", 0.42), hair.gloss)
     return [layer(hair.front, paint, inked(hair.colour)),
             inside(tuple(piece.outline for piece in hair.front), shine)]
 

@@ -98,7 +98,7 @@ def portrait():
              both_sides(cel(box(166, 486, 38, 202, 4), "#c08c50", depth=5))]
     itsuki = figure(LOOK, MOOD, turn=0.25, tilt=7, left=Arm((-262, 500), (-226, 620), hands.GRIP, bend=-48),
                     right=Arm((262, 500), (226, 620), hands.GRIP, bend=48, flip=True), held=crate)
-    return [setting(), staged(itsuki, at=(450, 672), scale=0.98, rim="#fffbd8", rim_from=(1, -1)),
+    return [setting(), staged(itsuki, at=(450, 672), scale=0.98, rim="#fffbd8", rim_from=(1, -1), soft=True),
             bee(150, 740), bee(760, 800),
             vignette(DEEP, 0.35)]
 
@@ -130,7 +130,7 @@ def gift():
         cel("-20,990* 300,930 920,960* 920,1820* -20,1820*", "#fff6e8", gingham),
         glow(400, 1070, 380, "#7a3c3c", 0.6, squash=0.2),
         staged(itsuki, at=(290, 490), scale=0.66, lean=-6, tint="#fff6e4", rim="#fff0b0", rim_from=(1, -1),
-               backlight=0.6),
+               backlight=0.6, soft=True),
         players_arm(Arm((1120, 1080), (740, 780), hands.HOLD, bend=22, flip=True, near=1.5,
                         holds=group(honey(), at=(-16, -62), scale=0.96, angle=-6))),
         group(cel(oval(0, 0, 150, 44), WHITE), mandarin(-44, -26, 44), mandarin(44, -20, 40), at=(250, 1250),

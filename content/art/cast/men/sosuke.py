@@ -9,14 +9,14 @@ from ..figure import MAN, Look, Outfit, figure
 from ..hair import CLOSE_CAP, NAPE, Hair, locks, mass, paired
 from ..limbs import Arm
 from ..pen import (WHITE, box, cel, cord, dot, fade, fill, flat, glow, group, inside, line, mix, oval, path,
-                   polar, rect, ribbon, stroke)
+                   polar, rect, ribbon, shaded, stroke)
 from ..props import mug, tile
 from ..scenery import (EVERYWHERE, HEIGHT, WIDTH, archway, backdrop, band, chances, gulls, ledge, motes, orb,
                        pick, rays, scatter, sea, streaks, tiling, twinkle, vignette, counter)
 
 COLOUR, DEEP = "#c88458", "#2c1c18"
 WALL_CENTRE = 800
-RUST, SEA_GREEN, IRON, GREY, CLAY = "#b0583a", "#54c4a8", "#3e3a40", "#c4c4cc", "#dcc0a0"
+RUST, SEA_GREEN, IRON, GREY, CLAY = "#b0583a", "#54c4a8", "#3e3a40", "#c4c4cc", "#ddd2bc"
 
 TOPKNOT = [cel(oval(14, -188, 40, 34), IRON, stroke("-14,-176 4,-208 40,-204", GREY, 7)),
            *[cel(ribbon(end, 14, 18, 0), IRON, depth=0)
@@ -43,12 +43,23 @@ MOOD = Mood(mouth="smirk", lids=0.1, brows=4, cheer=0.6, gaze=(-4, 0), blush=0.1
 
 
 def clay_smears(x, y, angle):
-    """Dried slip on a forearm: pale patches with a darker rim where it thins, and a few crumbs."""
-    patches = ("-52,-8 -20,-20 22,-14 46,-2 18,10 -30,8", "-10,14 18,10 40,20 14,30 -14,26")
-    return group([[fill(patch, CLAY, 0.9), line(path(patch), mix(CLAY, "#8a5a3c", 0.5), 2, 0.6)]
-                  for patch in patches],
-                 [dot(cx, cy, r, CLAY) for cx, cy, r in ((60, -10, 4), (-64, 14, 3), (50, 30, 3))],
-                 at=(x, y), angle=angle)
+    """Dried slip on a forearm that runs along x: a pale crust wiped towards the wrist, crazed where it lies
+    thick and shadowed on the arm's underside, with thin streaks where fingers dragged it and a few crumbs."""
+    edge, thin = mix(CLAY, "#7a5a44", 0.5), mix(CLAY, FACE.skin, 0.4)
+    crust = ("-62,-16 -47,-23 -30,-26 -16,-20 8,-21 22,-26 40,-27 60,-23 74,-18 90,-4* 78,1 66,8 50,8 34,13 "
+             "14,16 0,21 -18,15 -36,15 -52,10 -64,6")
+    speck = "40,15 54,11 66,15 58,22 44,22"
+    underside = fill("-120,14* 120,12* 120,60* -120,60*", shaded(CLAY, 0.3))
+    crazing = [line(crack, edge, 1.3, 0.7)
+               for crack in ("-44,-18 -32,-6 -38,8", "-32,-6 -6,-10 4,4", "4,4 26,-12 52,-8", "26,-12 28,-24",
+                             "52,-8 70,-2", "-6,-10 -2,-22")]
+    streaks = [stroke(streak, thin, width)
+               for streak, width in (("-52,-12 -84,-10 -110,-6", 8), ("-48,4 -80,5 -100,9", 6),
+                                     ("-36,-21 -72,-22", 5))]
+    patches = [[fill(patch, CLAY), inside(patch, underside, patch == crust and crazing), line(path(patch), edge, 1.6)]
+               for patch in (crust, speck)]
+    crumbs = [dot(cx, cy, r, edge) for cx, cy, r in ((98, -14, 3), (-88, 16, 2.4), (22, 27, 2))]
+    return group(streaks, patches, crumbs, at=(x, y), angle=angle)
 
 
 def kiln(x, y, fire):

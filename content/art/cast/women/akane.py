@@ -22,7 +22,7 @@ GOGGLES = [cord("-116,-76 -70,-108 0,-118 70,-108 116,-76", "#5a3a30", 16),
            both_sides(flat(oval(42, -122, 37, 31), "#c9964a"),
                       flat(oval(42, -122, 27, 22), "#8fdce0", line("24,-108 50,-146", WHITE, 9, 0.7)))]
 HAIR = Hair(
-    "#dc3c38", shine="#ffa07a",
+    "#dc3c38", shine="#ffa07a", gloss="spikes",
     back=[mass(symmetric("0,-160 100,-120 112,0 76,92 0,100")),
           *paired(46, "70,-20 106,56 132,84", "80,-70 120,-6 156,16", "70,-110 124,-76 166,-72",
                   "50,20 78,84 86,126")],
@@ -47,7 +47,8 @@ OUTFIT = Outfit(
 PLASTER = group(flat(box(-25, -8, 50, 16, 6), "#fbe8cc"), rect(-8, -6, 16, 12, "#e8c8a4"), at=(0, 31),
                 angle=-7)
 LOOK = Look(WOMAN, Face(HEART, WARM, "#e8962c", 17, 6, lashes=True, brow=5, lips="#e0847c", marks=PLASTER,
-                        eyes=SHARP, brow_shape=ANGLED, mouth_width=1.1),
+                        eyes=SHARP, brow_shape=ANGLED, mouth_width=1.1, lower_lip=1.2,
+                        blush_at=(14, 40, 40, 0.42)),
             HAIR, OUTFIT)
 MOOD = Mood(mouth="sly", brows=-6)
 

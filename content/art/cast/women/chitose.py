@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import blurred, staged
-from ..face import FAIR, HIGH_ARCH, OVAL, SHARP, STRAIGHT_NOSE, Face, Mood
+from ..face import DIAMOND, FAIR, HIGH_ARCH, SHARP, STRAIGHT_NOSE, Face, Mood
 from ..figure import WOMAN, Look, Outfit, buttons, figure
 from ..hair import CAP, Hair, braid, lock, locks, mass
 from ..limbs import Arm, Leg, players_arm
@@ -24,7 +24,7 @@ PLAIT = [cel(ribbon("-96,410 -102,470 -84,530", 22, 44, 0), PLUM),
          braid("-96,120 -106,260 -96,400", 62, PLUM),
          flat(box(-114, 414, 38, 16, 6), BRASS)]
 HAIR = Hair(
-    PLUM, shine="#c888c0",
+    PLUM, shine="#c888c0", gloss="sweep",
     back=[mass("0,-168 100,-126 122,0 90,104 0,130 -104,150 -130,10 -102,-126")],
     front=[mass(CAP), *locks(48, "-50,-140 -114,-40 -112,60 -92,160", "60,-140 108,-70 108,0"),
            *locks(54, "36,-156 -46,-104 -102,14", "40,-156 -4,-88 -74,-14"),
@@ -43,9 +43,10 @@ OUTFIT = Outfit(
           line("0,584 50,630 100,590", BRASS, 4, dash="7 3"), flat(box(-42, 150, 84, 44, 12), BLOUSE),
           cel("0,190* 36,250 20,310* 0,296* -20,310* -36,250", WHITE, depth=6),
           flat(oval(0, 200, 14, 17), "#3ca08c")])
-FACE = Face(OVAL, FAIR, "#a8508c", 15, 5, lashes=True, brow=3.8, lips="#c8506a",
+FACE = Face(DIAMOND, FAIR, "#a8508c", 15, 5, lashes=True, brow=3.8, lips="#c8506a",
             marks=dot(44, 84, 2.8, "#5a3038"), eyes=SHARP, brow_shape=HIGH_ARCH, nose=STRAIGHT_NOSE,
-            mouth_width=0.94, age=0.15)
+            mouth_width=0.94, age=0.15, cheekbones=0.3, lips_shape="bow", chin="point",
+            blush_at=(22, 26, 42, 0.34))
 LOOK = Look(WOMAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="smirk", lids=0.24, brows=1, blush=0.22)
 
@@ -84,7 +85,7 @@ def portrait():
     on_its_chain = [cord("0,0 0,64", GOLD, 3), group(pocket_watch(), at=(0, 140), scale=0.76)]
     chitose = figure(LOOK, MOOD, turn=-0.35, tilt=-6, left=Arm((-176, 540), (50, 580), hands.REST, bend=-14),
                      right=Arm((176, 530), (196, 290), hands.PINCH, bend=4, flip=True, holds=on_its_chain))
-    return [setting(), staged(chitose, at=(400, 640), scale=1.08, lean=2, rim=LAMPLIGHT, rim_from=(1, -1)),
+    return [setting(), staged(chitose, at=(400, 640), scale=1.08, lean=2, rim=LAMPLIGHT, rim_from=(1, -1), soft=True),
             vignette(DEEP)]
 
 
@@ -115,7 +116,7 @@ def gift():
     return [
         backdrop("#2c1830", "#3e2030"), group(clock_face, at=(400, 640), scale=0.92, flip=True),
         gear(820, 1380, 260, "#6a4034"), ledge(1030, "#7a4a34", 70),
-        staged(chitose, at=(600, 410), scale=0.74, tint="#f8dcd0", rim="#fff0c0", backlight=0.8),
+        staged(chitose, at=(600, 410), scale=0.74, tint="#f8dcd0", rim="#fff0c0", backlight=0.8, soft=True),
         staged(players_arm(Arm((20, 1560), (210, 1030), hands.OPEN, bend=-4, near=2.1, holds=watch)),
                tint="#f8dcd0", rim="#fff0c0", rim_from=(1, -1), backlight=0.5),
         blurred(7, gear(30, 30, 250, "#4a2c30"), gear(840, 1760, 300, "#a87038")),

@@ -8,7 +8,7 @@ from ..face import BUTTON_NOSE, FAIR, ROUND, ROUND_EYES, Face, Mood
 from ..figure import WOMAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, Hair, locks, mass, paired
 from ..limbs import Arm, Leg
-from ..pen import (WHITE, both_sides, box, cel, cord, dot, fill, flat, group, line, oval, path, polar, rect,
+from ..pen import (WHITE, both_sides, box, cel, cord, dot, fill, flat, glow, group, line, oval, path, polar, rect,
                    shaded, stroke, symmetric)
 from ..props import mandarin
 from ..scenery import (EVERYWHERE, HEIGHT, backdrop, band, cloud, counter, gulls, land, leaf, ledge, mosaic,
@@ -44,9 +44,13 @@ OUTFIT = Outfit(
               depth=20),
           buttons(-76, [338], CRUST), buttons(76, [338], CRUST)])
 
-FLOUR = [stroke("-80,52 -62,46 -42,48", WHITE, 11, 0.85), stroke("-72,62 -50,58", WHITE, 6, 0.8)]
+# A dusting wiped across one cheek with a floury finger: faint where it thins, so that it stays a mark
+FLOUR = [glow(-62, 54, 28, "#fffaf0", 0.6, squash=0.4), stroke("-84,55 -64,48 -42,50", "#fffaf0", 7, 0.9),
+         stroke("-78,63 -62,59 -50,60", "#fffaf0", 4.5, 0.8),
+         [dot(x, y, r, "#fffaf0", 0.7) for x, y, r in ((-40, 56, 1.6), (-86, 48, 1.3), (-54, 66, 1.2))]]
 LOOK = Look(WOMAN, Face(ROUND, FAIR, "#c0782c", 19, lashes=True, brow=4, lips="#f09a94", marks=FLOUR,
-                        eyes=ROUND_EYES, nose=BUTTON_NOSE, mouth_width=1.05), HAIR,
+                        eyes=ROUND_EYES, nose=BUTTON_NOSE, mouth_width=1.05, chin="round",
+                        blush_at=(6, 32, 46, 0.62)), HAIR,
             OUTFIT)
 MOOD = Mood(mouth="laugh", brows=3, blush=0.4)
 

@@ -19,7 +19,7 @@ WALL_CENTRE = 820
 STRIPE, BROWN_HAIR = "#2f68b8", "#74452c"
 
 HAIR = Hair(
-    BROWN_HAIR,
+    BROWN_HAIR, gloss="band",
     back=[mass(symmetric("0,-160 100,-120 112,0 84,84 0,100")),
           *locks(66, "56,-150 150,-190 206,-60 226,90", "56,-150 140,-150 168,20 150,220",
                  "56,-150 146,-180 190,0 196,170"),
@@ -39,7 +39,8 @@ OUTFIT = Outfit(
     pattern=[line([(-170, y), (0, y + 14), (170, y)], STRIPE, 17, 0.9) for y in range(256, 780, 48)],
     over=LANYARD)
 LOOK = Look(WOMAN, Face(OVAL, "#e2a47c", "#8a4c28", 17, 3, lashes=True, brow=5, lips="#e8887c", eyes=ALMOND,
-                        brow_shape=ANGLED, mouth_width=1.04), HAIR, OUTFIT)
+                        brow_shape=ANGLED, mouth_width=1.04, dimples=True, blush_at=(0, 30, 52, 0.38)),
+            HAIR, OUTFIT)
 MOOD = Mood(mouth="talk", brows=-2, cheer=0.3, blush=0.3)
 
 

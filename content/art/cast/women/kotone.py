@@ -23,7 +23,7 @@ HEADPHONES = [cord("-128,-20 -118,-120 0,-184 118,-120 128,-20", "#f2ecf4", 15),
               both_sides(cel(box(100, -44, 30, 96, 14), CHARCOAL),
                          cel(box(120, -34, 30, 76, 14), "#4fd8d0", depth=6))]
 HAIR = Hair(
-    CURLS, shine="#b8749c",
+    CURLS, shine="#b8749c", gloss="curls",
     back=[mass(oval(0, -10, 170, 180)),
           *[curl(*polar(bearing, reach + bearing % 7 * 2, 0, -14), 40 + bearing % 5 * 2)
             for reach, first in ((164, -143), (124, -131)) for bearing in range(first, 150, 22)]],
@@ -43,7 +43,8 @@ OUTFIT = Outfit(
                      flat("46,146* 86,176 104,240* 60,290*", "#f264b0"),
                      flat(box(44, 604, 94, 32, 8), CHARCOAL))])
 LOOK = Look(WOMAN, Face(OVAL, BROWN, "#d8942c", 17, 4, lashes=True, brow=5, lips="#a82c58", eyes=ALMOND,
-                        brow_shape=ARCHED, nose=BROAD_NOSE, mouth_width=1.12), HAIR, OUTFIT)
+                        brow_shape=ARCHED, nose=BROAD_NOSE, mouth_width=1.12, lips_shape="full",
+                        lower_lip=1.3, blush_at=(14, 36, 46, 0.45)), HAIR, OUTFIT)
 MOOD = Mood("wink", "grin", brows=1, blush=0.3)
 
 

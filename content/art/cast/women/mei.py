@@ -2,7 +2,7 @@
 
 from .. import hands
 from ..camera import blurred, canted, lit_by, staged
-from ..face import BUTTON_NOSE, DOE, FAIR, HEART, HIGH_ARCH, Face, Mood
+from ..face import DOE, FAIR, HEART, HIGH_ARCH, SNUB_NOSE, Face, Mood
 from ..figure import WOMAN, Look, Outfit, figure
 from ..hair import CAP, Hair, lock, locks, mass, paired
 from ..limbs import Arm, players_arm
@@ -20,7 +20,7 @@ BUN = [cel(oval(108, -146, 56), AUBURN, [stroke(coil, inked(AUBURN), 3, 0.7) for
            stroke("80,-184 110,-192 138,-180", "#f7a878", 8)),
        cord("70,-150 100,-130 116,-100", "#ffe07a", 12)]
 HAIR = Hair(
-    AUBURN, back=[mass(symmetric("0,-160 100,-120 114,0 92,74 0,90"))], worn_behind=both_sides(BUN),
+    AUBURN, gloss="arcs", back=[mass(symmetric("0,-160 100,-120 114,0 92,74 0,90"))], worn_behind=both_sides(BUN),
     front=[mass(CAP), *paired(22, "84,-100 108,-20 104,50 120,96"), lock("0,-164 10,-208 48,-216", 15),
            *paired(42, "6,-156 70,-110 98,-20", "2,-156 44,-106 62,-48"),
            *locks(38, "0,-156 16,-100 22,-50", "0,-156 -14,-100 -14,-44")])
@@ -40,7 +40,8 @@ OUTFIT = Outfit(
 FRECKLES = both_sides([dot(x, y, 2.1, "#c47a52")
                        for x, y in ((36, 38), (48, 44), (60, 37), (70, 45), (56, 52))])
 LOOK = Look(WOMAN, Face(HEART, FAIR, "#3aa66a", 20, 1, lashes=True, brow=4, marks=FRECKLES, eyes=DOE,
-                        brow_shape=HIGH_ARCH, nose=BUTTON_NOSE, eye_gap=47, mouth_width=1.08), HAIR, OUTFIT)
+                        brow_shape=HIGH_ARCH, nose=SNUB_NOSE, eye_gap=47, mouth_width=1.08,
+                        blush_at=(0, 34, 54, 0.42)), HAIR, OUTFIT)
 MOOD = Mood(mouth="grin", brows=2, blush=0.4)
 
 

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import distant, lit_by, staged
-from ..face import BUTTON_NOSE, DROOPY, PALE, ROUND, SOFT, Face, Mood
+from ..face import DROOPY, EGG, PALE, SHADOW_NOSE, SOFT, Face, Mood
 from ..figure import WOMAN, Look, Outfit, buttons, figure
 from ..hair import CAP, Hair, lock, locks, mass
 from ..limbs import Arm, players_arm
@@ -18,7 +18,7 @@ RAINCOAT = "#ffd23c"
 MEADOW = ("#5aa868", "#7fc470", "#3f8c60", "#a4d47a")
 
 HAIR = Hair(
-    "#e6dcea", shine=WHITE,
+    "#e6dcea", shine=WHITE, gloss="haze",
     back=[mass("0,-170 104,-130 150,0 190,150 130,280 -100,270 -140,130 -130,0 -100,-130"),
           *locks(62, "90,-90 160,10 236,40 290,110", "100,-20 164,110 236,160 256,250",
                  "90,60 150,190 200,240 196,330",
@@ -41,8 +41,10 @@ OUTFIT = Outfit(
           both_sides(cel("44,144* 108,168 120,214 0,256* 36,200", RAINCOAT, depth=6),
                      cord("36,244 42,300 36,350", WHITE, 4)),
           buttons(-8, range(320, 1100, 120), "#4a5a80", 9)])
-LOOK = Look(WOMAN, Face(ROUND, PALE, "#5a9cd8", 18, -4, lashes=True, brow=3.5, lips="#f0a8ac", eyes=DROOPY,
-                        brow_shape=SOFT, nose=BUTTON_NOSE, eye_gap=51, mouth_width=0.9), HAIR, OUTFIT)
+LOOK = Look(WOMAN, Face(EGG, PALE, "#5a9cd8", 18, -4, lashes=True, brow=3.5, lips="#f0a8ac", eyes=DROOPY,
+                        brow_shape=SOFT, nose=SHADOW_NOSE, eye_gap=51, mouth_width=0.9,
+                        lips_shape="pout", corners=2.5, dimples=True, lower_lip=1.2,
+                        blush_at=(4, 40, 56, 0.55)), HAIR, OUTFIT)
 MOOD = Mood(mouth="faint", lids=0.42, brows=4, blush=0.35)
 
 

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import blurred, canted, distant, lit_by, staged
-from ..face import LEVEL, NARROW, PALE, SLENDER, Face, Mood
+from ..face import LEVEL, NARROW, PALE, SHARP_NOSE, SLENDER, Face, Mood
 from ..figure import WOMAN, Look, Outfit, buttons, figure, from_behind, shirt_collar
 from ..hair import CAP, Hair, locks, mass, paired
 from ..limbs import Arm
@@ -30,7 +30,7 @@ PONYTAIL = group([cel(ribbon(tail, 26, 50, 40, 0), BLACK, stroke(tail, "#7f8cc0"
                  cel("102,46* 106,90 100,132* 74,132* 78,96*", BLACK), flat(box(68, 120, 36, 18, 7), TRAM),
                  flip=True)
 HAIR = Hair(
-    BLACK, shine="#7f8cc0",
+    BLACK, shine="#7f8cc0", gloss="strands",
     back=[mass(symmetric("0,-160 100,-120 114,0 84,96 0,120"))],
     front=[mass(CAP), *paired(24, "84,-100 101,-10 96,70 84,124"),
            *locks(46, "30,-140 80,-80 96,0", "30,-140 -50,-84 -96,-4", "40,-140 -6,-76 -56,-26",
@@ -46,7 +46,8 @@ OUTFIT = Outfit(
                                           buttons(36, (440, 520, 600), GOLD, 9)),
           flat(box(-118, 332, 58, 17, 3), GOLD), line("0,392 0,780", inked(NAVY))])
 LOOK = Look(WOMAN, Face(SLENDER, PALE, "#3f8f86", 14, 4, lashes=True, brow=5, lips="#e59a98", eyes=NARROW,
-                        brow_shape=LEVEL, eye_gap=50, mouth_width=0.82), HAIR, OUTFIT)
+                        brow_shape=LEVEL, nose=SHARP_NOSE, eye_gap=50, mouth_width=0.92, lips_shape="lower",
+                        corners=-2.5, lower_lip=0.6, chin="point", blush_at=(16, 42, 34, 0.32)), HAIR, OUTFIT)
 MOOD = Mood(mouth="faint", lids=0.1, brows=-2, blush=0.2)
 
 

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import distant, staged
-from ..face import BUTTON_NOSE, HEART, PALE, ROUND_EYES, SOFT, Face, Mood, spectacles
+from ..face import PALE, PETITE, PETITE_NOSE, ROUND_EYES, SOFT, Face, Mood, spectacles
 from ..figure import WOMAN, Look, Outfit, buttons, figure
 from ..hair import CAP, Hair, mass, paired
 from ..limbs import Arm, players_arm
@@ -19,7 +19,7 @@ MOSS = "#7c9450"
 BINDINGS = ("#9a4a3c", "#3f6a6a", "#c9a05a", "#5a5080", "#6a7a44", "#d8c8a4", "#7a4a34")
 
 HAIR = Hair(
-    "#4e3a34", shine="#a88a74",
+    "#4e3a34", shine="#a88a74", gloss="blunt",
     back=[mass(symmetric("0,-172 102,-132 134,0 140,150 110,250 0,230")),
           *paired(50, "104,-60 142,80 160,190 138,290")],
     front=[mass(CAP), *paired(44, "60,-140 114,-50 116,90 92,230"), *paired(26, "70,-120 100,-10 84,110"),
@@ -37,9 +37,10 @@ OUTFIT = Outfit(
                          rect(0, 800, 200, 60, shaded(MOSS))),
                      flat("0,206* 36,150* 66,186 56,232 20,232", WHITE)),
           buttons(-32, range(500, 800, 80), "#c9a05a", 8)])
-FACE = Face(HEART, PALE, "#7a8a3c", 19, -3, lashes=True, brow=3.5, lips="#f0a4a0",
+FACE = Face(PETITE, PALE, "#7a8a3c", 19, -3, lashes=True, brow=3.5, lips="#f0a4a0",
             glasses=spectacles(oval(50, 10, 37, 35), "#8a5a34", 3.4), eyes=ROUND_EYES, brow_shape=SOFT,
-            nose=BUTTON_NOSE, eye_gap=48, mouth_width=0.84)
+            nose=PETITE_NOSE, eye_gap=48, mouth_width=0.72, lips_shape="pout", lower_lip=1.4,
+            chin="round", blush_at=(4, 34, 46, 0.45))
 LOOK = Look(WOMAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="faint", brows=8, blush=0.6)
 

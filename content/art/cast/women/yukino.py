@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from .. import hands
 from ..camera import blurred, lit_by, staged
-from ..face import DROOPY, OVAL, SOFT, STRAIGHT_NOSE, Face, Mood, spectacles
+from ..face import BRIDGE_NOSE, DROOPY, LONG_OVAL, SOFT, Face, Mood, spectacles
 from ..figure import WOMAN, Look, Outfit, figure
 from ..hair import CAP, Hair, lock, locks, mass, paired
 from ..limbs import Arm
@@ -22,7 +22,7 @@ COAT, SIGN = "#f8fbfc", "#5cf2b0"
 COAT_FRONT = "46,160* 92,192 144,222* 140,310 152,400 134,590 176,800 196,1240* 50,1240* 34,600 44,340"
 
 HAIR = Hair(
-    "#6c7288", shine="#e4eaf8",
+    "#6c7288", shine="#e4eaf8", gloss="band",
     back=[mass(symmetric("0,-170 98,-132 130,0 146,240 150,480* 0,480*")),
           *paired(46, "104,-60 140,140 164,340 168,520")],
     front=[mass(CAP), *paired(40, "60,-140 112,-40 116,160 122,400"),
@@ -43,9 +43,10 @@ OUTFIT = Outfit(
           flat(box(72, 392, 58, 34, 4), WHITE, rect(72, 392, 58, 10, "#3cb88c"))])
 
 SLEEPLESS = both_sides(stroke("32,26 50,30 68,25", "#b08aa8", 4, 0.5))
-FACE = Face(OVAL, "#fee6d8", "#7c78b8", 16, -3, lashes=True, brow=3.5, lips="#dd9a9e", marks=SLEEPLESS,
+FACE = Face(LONG_OVAL, "#fee6d8", "#7c78b8", 16, -3, lashes=True, brow=3.5, lips="#dd9a9e", marks=SLEEPLESS,
             glasses=spectacles(oval(50, 6, 36, 25), "#9a8c98", 2.2), eyes=DROOPY, brow_shape=SOFT,
-            nose=STRAIGHT_NOSE, mouth_width=0.88)
+            nose=BRIDGE_NOSE, mouth_width=1, lips_shape="thin", corners=-1.6, lower_lip=0.5,
+            blush_at=(12, 28, 40, 0.3))
 LOOK = Look(WOMAN, FACE, HAIR, OUTFIT)
 MOOD = Mood(mouth="faint", lids=0.3, brows=5, blush=0.18)
 
