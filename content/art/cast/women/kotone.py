@@ -107,11 +107,13 @@ def walkman():
 def station_front(top):
     """The face of the station below the parapet's `top`: fairy lights, and the studio's window, where the red
     lamp still glows over the microphone and her empty chair."""
-    inside_studio = [rect(-300, 0, 600, 330, fade("#5a2050", "#2a1236")), glow(150, 70, 150, "#ff3c50", 0.9),
-                     flat(box(100, 40, 100, 50, 12), "#ff4a58"), lettering("ON AIR", 150, 74, 24, "#fff0ec"),
-                     cel(box(-210, 190, 180, 170, 40), "#4a3a5c", depth=12),
-                     group(microphone(), at=(-40, 150), scale=0.6, angle=-10)]
-    studio = window(-300, 0, 600, 330, inside_studio, "#2a1a40", (2, 1))
+    inside_studio = [rect(-300, 0, 600, 470, fade("#5a2050", "#2a1236")), glow(150, 90, 170, "#ff3c50", 0.9),
+                     flat(box(100, 60, 100, 50, 12), "#ff4a58"), lettering("ON AIR", 150, 94, 24, "#fff0ec"),
+                     cel(box(-230, 250, 200, 260, 40), "#4a3a5c", depth=12),
+                     rect(-300, 380, 600, 90, "#1c1024", 0.8),
+                     [rect(x, 392, 12, 50, "#4fd8d0", 0.8) for x in range(20, 260, 40)],
+                     group(microphone(), at=(-40, 190), scale=0.6, angle=-10)]
+    studio = window(-300, 0, 600, 470, inside_studio, "#2a1a40", (2, 1))
     return [rect(-700, top, 1400, 90, fade("#9a7ab8", "#6a4c90")), rect(-700, top, 1400, 8, "#d8c0f0", 0.6),
             rect(-700, top + 90, 1400, 1200, fade("#3e2c66", "#2a1c4c")),
             [rect(-700, y, 1400, 4, "#4a3878") for y in range(top + 170, top + 1300, 60)],
