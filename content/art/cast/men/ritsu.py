@@ -117,7 +117,9 @@ def gift():
                    Mood(mouth="smile", lids=0.15, brows=5, cheer=0.5, gaze=(-3, 1), blush=0.5),
                    turn=-0.3, tilt=-6, twist=0.25,
                    left=Arm((-240, 560), (-300, 470), hands.OFFER, bend=-50, flip=True, near=1.3),
-                   right=Arm((262, 450), (335, 574), hands.GRIP, bend=-10, flip=True))
+                   right=Arm((262, 450), (335, 574), hands.GRIP, bend=-10, flip=True),
+                   front=both_sides(cel("40,1930* 140,1930* 156,1990 120,2010 50,2010 34,1980", EBONY,
+                                        line("56,1950 128,1950", WHITE, 4, 0.4), depth=6)))
     dedication = [handwriting(-60, -100, 120, 1, colour="#b83c50"), cord("70,-130 74,-40 64,40", "#b83c50", 6)]
     waltz = [group(manuscript(), at=(-100, 0), angle=-2), group(manuscript(), dedication, at=(100, 0), angle=2)]
     tune = [[glow(x, y - 16, 60, LAMPLIGHT, 0.6), note(x, y, size, "#fff0c0")]
