@@ -109,10 +109,10 @@ def gift():
     sosuke = figure(replace(LOOK, outfit=sleeves),
                     Mood(mouth="smile", lids=0.05, brows=8, cheer=0.6, gaze=(-1, 3), blush=0.45, tears=True),
                     turn=-0.25, tilt=-6, slope=-2,
-                    left=Arm((-290, 620), (-146, 500), hands.HOLD, bend=-44, near=1.1, holds=one_tile(1)),
-                    right=Arm((290, 620), (146, 500), hands.HOLD, bend=44, flip=True, near=1.1,
+                    left=Arm((-290, 600), (-146, 474), hands.HOLD, bend=-44, near=1.1, holds=one_tile(1)),
+                    right=Arm((290, 600), (146, 474), hands.HOLD, bend=44, flip=True, near=1.1,
                               holds=one_tile(-1)),
-                    front=twinkle(0, 250, 30))
+                    front=twinkle(0, 224, 30))
     daybreak = [backdrop("#6c94c8", "#a8d4d0", "#ffe4b0", until=760),
                 streaks(10, (0, 160, 900, 560), "#fff0dc", 420),
                 orb(250, 650, 44, WHITE, "#ffd88a"),
