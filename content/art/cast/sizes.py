@@ -14,5 +14,7 @@ CARD_CORNER = 20
 ALBUM_TILE = (136, 148)
 ALBUM_TILE_SIDE = 122
 
-# Portraits and gifts. Screens crop them, so faces and gifts keep within x 130..770 and y 300..1050.
+# Portraits and gifts. Screens crop them, so faces keep within x 130..770 and y 300..1050. At 3:4 the gift screen
+# shows only y 0..1024, under a header down to y 100 and a footer with the page dots from y 820: a gift, and the
+# hands that give or hold it, stay between the two.
 FULL_SCREEN = (900, 1792)

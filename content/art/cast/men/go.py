@@ -101,7 +101,7 @@ def gift():
     go = figure(replace(LOOK, outfit=coat), Mood(mouth="broad", brows=9, cheer=0.6, gaze=(2, 2), blush=0.9),
                 turn=-0.35, tilt=-8, slope=5, stoop=8,
                 left=Arm((-210, 590), (-90, 830), None, away=True),
-                right=Arm((200, 590), (-20, 480), hands.REST, bend=4, flip=True), lap=scarf)
+                right=Arm((200, 520), (-20, 380), hands.REST, bend=4, flip=True), lap=scarf)
     street = [backdrop("#242c68", "#5c68b0", "#d8b8d0", until=1050),
               land("0,900* 400,820 900,700*", "#7c84bc"),
               town(40, (0, 860, 900, 1100), 0.9, "#8c90c8", 0.65, lit=True),
@@ -112,8 +112,8 @@ def gift():
               motes(110, EVERYWHERE, WHITE, 11)]
     return [
         distant(3, canted(-7, street)),
-        staged(go, at=(540, 460), scale=1.3, lean=-7, tint="#f8f2fc", rim="#ffe4b0", backlight=0.6),
-        players_arm(Arm((-140, 1700), (210, 1310), hands.REST, bend=6, flip=True, near=1.5)),
+        staged(go, at=(540, 400), scale=1.2, lean=-7, tint="#f8f2fc", rim="#ffe4b0", backlight=0.6),
+        players_arm(Arm((-160, 1400), (200, 1000), hands.REST, bend=6, flip=True, near=1.5)),
         blurred(5, [dot(x, y, 7 + k * 11, WHITE, 0.8) for x, y, k in scatter(46, EVERYWHERE)
                  if abs(x - 500) > 190 or y > 720]),
         lit_by(160, 320, 640, "#ffd090", 0.6), vignette("#242c68", 0.4),

@@ -111,6 +111,6 @@ def gift():
                 tiling((0, 1070, WIDTH, HEIGHT), (80, 66), ("#404878", "#384068"), "#20244a", 0.5),
                 ledge(1040, "#646ca4", 40)]
     return [canted(4, festival),
-            staged(haruto, at=(300, 430), scale=0.86, lean=2, tint="#fff0ec", rim="#ffc890", backlight=0.6),
-            players_arm(Arm((1080, 1380), (800, 1040), hands.OFFER, bend=-10, flip=True, near=1.4)),
-            twinkles(4, (560, 560, 620, 760), LAMPLIGHT), vignette(DEEP, 0.5)]
+            staged(haruto, at=(300, 330), scale=0.86, lean=2, tint="#fff0ec", rim="#ffc890", backlight=0.6),
+            players_arm(Arm((1080, 1260), (800, 920), hands.OFFER, bend=-10, flip=True, near=1.4)),
+            twinkles(4, (560, 460, 620, 660), LAMPLIGHT), vignette(DEEP, 0.5)]

@@ -7,7 +7,7 @@ from ..camera import lit_by, staged
 from ..face import ANGULAR, BROAD_NOSE, DROOPY, SOFT, Beard, Face, Mood
 from ..figure import MAN, Look, Outfit, buttons, figure, shirt_collar
 from ..hair import CAP, NAPE, Hair, lock, locks, mass, paired
-from ..limbs import Arm, Leg, players_arm
+from ..limbs import Arm, Leg
 from ..pen import (WHITE, both_sides, box, cel, cord, dot, fade, fill, flat, glow, group, lettering, line, mix, oval,
                    polar, rect, ribbon, shaded, star, stroke, symmetric)
 from ..props import GOLD, PAPER, mandarin
@@ -104,12 +104,15 @@ def portrait():
 
 
 def gift():
-    """On the blanket under the grafted tree and its one fruit, as you hold the first honey to the sun."""
+    """On the blanket under the grafted tree and its one fruit, he holds the first honey out to you."""
     itsuki = figure(replace(LOOK, hair=replace(HAIR, worn="", worn_behind="")),
-                    Mood(mouth="broad", lids=0.2, brows=6, cheer=0.8, gaze=(-2, 0), blush=0.6), turn=0.6,
-                    tilt=10, twist=0.3, slope=-3, left=Arm((-220, 560), (-230, 830), hands.CUP, bend=54),
-                    right=Arm((250, 490), (450, 520), hands.REST, bend=44),
-                    legs=[Leg(60, (330, 570), (470, 900), 1, 0), Leg(-60, (250, 940), (660, 1010), 1, -50)])
+                    Mood(mouth="broad", lids=0.2, brows=6, cheer=0.8, gaze=(-3, 1), blush=0.6), turn=-0.35,
+                    tilt=-8, slope=3,
+                    left=Arm((-250, 560), (-250, 420), hands.HOLD, bend=-36, near=1.3,
+                             holds=group(honey(), at=(-10, -56), scale=0.9, angle=4)),
+                    right=Arm((250, 600), (280, 850), hands.REST, bend=-70, flip=True),
+                    # Sitting cross-legged: the shins cross in front, each foot under the other knee
+                    legs=[Leg(-60, (-330, 880), (150, 1010), 1, 20), Leg(60, (330, 880), (-150, 1000), -1, 20)])
     gingham = [[fill([(450 + x * 0.5, 900, True), (478 + x * 0.5, 900, True), (530 + x * 1.5, 1800, True),
                       (450 + x * 1.5, 1800, True)], "#e8604c", 0.4) for x in range(-1100, 1100, 110)],
                [rect(0, 900 + row * row * 5 + row * 26, WIDTH, 13 + row * 5, "#e8604c", 0.4)
@@ -129,17 +132,15 @@ def gift():
         grass(110, (0, 840, 900, 1000), ("#7cb050", "#dce484"), 60), bough,
         cel("-20,990* 300,930 920,960* 920,1820* -20,1820*", "#fff6e8", gingham),
         glow(400, 1070, 380, "#7a3c3c", 0.6, squash=0.2),
-        staged(itsuki, at=(290, 490), scale=0.66, lean=-6, tint="#fff6e4", rim="#fff0b0", rim_from=(1, -1),
+        staged(itsuki, at=(570, 470), scale=0.7, lean=-3, tint="#fff6e4", rim="#fff0b0", rim_from=(1, -1),
                backlight=0.6, soft=True),
-        players_arm(Arm((1120, 1080), (740, 780), hands.HOLD, bend=22, flip=True, near=1.5,
-                        holds=group(honey(), at=(-16, -62), scale=0.96, angle=-6))),
         group(cel(oval(0, 0, 150, 44), WHITE), mandarin(-44, -26, 44), mandarin(44, -20, 40), at=(250, 1250),
               scale=1.2),
         group(HAT_BRIM, HAT_CROWN, at=(620, 1480), scale=0.8, angle=-12),
         [group(cel("-34,-30* 34,-30* 28,30 -28,30", "#f4ecd8", rect(-34, -14, 68, 8, "#e8604c"), depth=5),
                flat(oval(0, -30, 34, 9), "#f4ecd8"), fill(oval(0, -29, 28, 6), "#e8b050"), at=(x, y), angle=angle)
          for x, y, angle in ((230, 1450, -4), (330, 1490, 6))],
-        bee(720, 340), bee(480, 470), lit_by(740, 560, 640, "#ffe0a0", 0.5),
+        bee(720, 340), bee(330, 540), lit_by(740, 560, 640, "#ffe0a0", 0.5),
         motes(20, (400, 200, 900, 1792), "#fff6c8"),
         vignette("#7a4a30", 0.35),
     ]

@@ -99,8 +99,8 @@ def gift():
                            buttons(0, range(290, 800, 90), GOLD)])
     minato = figure(replace(LOOK, hair=replace(HAIR, worn=group(skippers_cap, angle=-5)), outfit=uniform),
                     Mood(mouth="beam", brows=5, cheer=0.8, gaze=(2, 1), blush=0.55), turn=-0.6, tilt=-8,
-                    twist=0.3, right=Arm((236, 560), (170, 420), hands.GRIP, bend=-22, flip=True, near=1.1),
-                    held=group(wheel(), at=(-70, 650), scale=1.2))
+                    twist=0.3, right=Arm((236, 480), (170, 330), hands.GRIP, bend=-22, flip=True, near=1.1),
+                    held=group(wheel(), at=(-70, 560), scale=1.2))
     view = [backdrop("#5a9ce0", "#ffd8b0", "#fff0b8", until=800), cloud(700, 480, 1.3, "#fff4e0", "#f4b8a4"),
             orb(260, 620, 54, WHITE, "#ffd070"),
             sea(740, "#8fd0d8", "#2c94c8", "#1c5c98", "#1c5c98", glitter="#fff6d0", sun_at=260),
@@ -109,8 +109,8 @@ def gift():
                   [window(x, 270, 560, 990, view, "#9a6034", (1, 1)) for x in (-20, 580)]]
     return [
         canted(-8, wheelhouse),
-        staged(minato, at=(530, 420), scale=1.14, lean=-6, tint="#fff4e4", rim="#ffe9a8", backlight=0.5),
-        players_arm(Arm((20, 1900), (250, 990), hands.GRIP, bend=4, flip=True, near=1.9)),
-        group(bracelet(), at=(249, 990), angle=15, scale=1.3), lit_by(160, 600, 620, "#ffe0a0", 0.5),
-        twinkles(4, (130, 880, 200, 1060), LAMPLIGHT), vignette(DEEP, 0.4),
+        staged(minato, at=(520, 320), scale=0.98, lean=-6, tint="#fff4e4", rim="#ffe9a8", backlight=0.5),
+        players_arm(Arm((-20, 1400), (230, 700), hands.GRIP, bend=4, flip=True, near=1.7)),
+        group(bracelet(), at=(229, 700), angle=20, scale=1.2), lit_by(160, 600, 620, "#ffe0a0", 0.5),
+        twinkles(4, (120, 600, 200, 760), LAMPLIGHT), vignette(DEEP, 0.4),
     ]

@@ -116,7 +116,7 @@ def gift():
             cel(box(-60, 1080, 1020, 800, 70), "#468490"),
             cel(box(740, 620, 300, 1300, 120), "#52949c", depth=30)]
     return [distant(4, room), sofa,
-            staged(rei, at=(640, 590), scale=1.04, lean=lean, tint="#fff0e0", rim=LAMPLIGHT, rim_from=(1, -1),
+            staged(rei, at=(640, 520), scale=1.04, lean=lean, tint="#fff0e0", rim=LAMPLIGHT, rim_from=(1, -1),
                    backlight=0.4),
             lit_by(760, 300, 760, "#ffc878", 0.5), motes(12, (500, 60, 900, 320), LAMPLIGHT),
             vignette(DEEP, 0.6)]

@@ -104,7 +104,8 @@ def grand_piano():
 
 
 def gift():
-    """He has played you the waltz in the moonlit waiting room, and turns from the piano with it in his hand."""
+    """He has played you the waltz in the moonlit waiting room: one hand still on its last chord, he holds the
+    other out to you for a dance, and the manuscript stands open on the piano, dedicated to you."""
     night = [backdrop("#101850", "#3c54a8", until=900), stars(110, (0, 150, 900, 860)),
              orb(730, 330, 70, "#fffbe8", "#9cb4ff"), sea(900, "#4c68b8", "#182460", sun_at=740)]
     waistcoat = cel(symmetric("0,440* 76,186* 150,224* 146,340 164,470 150,640 160,780* 50,830* 0,780*"),
@@ -112,21 +113,24 @@ def gift():
                     [dot(12, y, 7, GOLD) for y in (490, 570, 650, 730)], depth=20)
     evening = Outfit("#f4f4fc", EBONY, sleeve_length=0.9, sleeve_ease=8,
                      over=[waistcoat, shirt_collar(WHITE, MAN)])
-    waltz = group(manuscript(), at=(-30, -120), scale=1.05, angle=-8)
     ritsu = figure(replace(LOOK, outfit=evening),
                    Mood(mouth="smile", lids=0.15, brows=5, cheer=0.5, gaze=(-3, 1), blush=0.5),
                    turn=-0.3, tilt=-6, twist=0.25,
-                   left=Arm((-230, 560), (-130, 420), hands.HOLD, bend=30, flip=True, holds=waltz),
-                   right=Arm((250, 590), (330, 740), hands.REST, bend=-80))
+                   left=Arm((-240, 560), (-300, 470), hands.OFFER, bend=-50, flip=True, near=1.3),
+                   right=Arm((262, 450), (335, 574), hands.GRIP, bend=-10, flip=True),
+                   front=both_sides(cel("40,1930* 140,1930* 156,1990 120,2010 50,2010 34,1980", EBONY,
+                                        line("56,1950 128,1950", WHITE, 4, 0.4), depth=6)))
+    dedication = [handwriting(-60, -100, 120, 1, colour="#b83c50"), cord("70,-130 74,-40 64,40", "#b83c50", 6)]
+    waltz = [group(manuscript(), at=(-100, 0), angle=-2), group(manuscript(), dedication, at=(100, 0), angle=2)]
     tune = [[glow(x, y - 16, 60, LAMPLIGHT, 0.6), note(x, y, size, "#fff0c0")]
-            for x, y, size in ((780, 560, 1.3), (700, 430, 1.1), (800, 300, 1.5), (150, 250, 1.2))]
-    floor = [tiling((0, 1250, WIDTH, HEIGHT), (180, 90), ("#2a2c58", "#262850"), "#1a1c40", 0.5),
-             fill("330,1250* 620,1250* 900,1792* 160,1792*", fade(("#dce4ff", 0.28), ("#dce4ff", 0.02)))]
+            for x, y, size in ((800, 520, 1.3), (720, 400, 1.1), (820, 270, 1.5), (620, 300, 1.0))]
+    floor = [tiling((0, 1350, WIDTH, HEIGHT), (180, 90), ("#2a2c58", "#262850"), "#1a1c40", 0.5),
+             fill("330,1350* 620,1350* 900,1792* 160,1792*", fade(("#dce4ff", 0.28), ("#dce4ff", 0.02)))]
     return [
         distant(3, waiting_room(night, "#30346c", "#5a60a0")), floor,
         rays(730, 330, (196, 214, 232), "#b8c8ff", 0.3),
-        group(grand_piano(), at=(560, 1190), scale=1.05),
-        staged(ritsu, at=(350, 430), scale=1.1, lean=2, tint="#e8e8ff", rim="#dce8ff", rim_from=(1, -1),
+        group(grand_piano(), at=(530, 740), scale=0.85), group(waltz, at=(700, 594), scale=0.6),
+        staged(ritsu, at=(360, 270), scale=0.72, lean=2, tint="#e8e8ff", rim="#dce8ff", rim_from=(1, -1),
                backlight=0.6),
         tune, motes(22, EVERYWHERE, "#c8d4ff", 10),
         vignette(DEEP, 0.5),

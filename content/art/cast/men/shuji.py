@@ -93,15 +93,15 @@ def gift():
                    tilt=-13, slope=-6, stoop=26, left=Arm((-200, 470), (-124, 226), hands.FIST, bend=0),
                    right=Arm((250, 440), (60, 440), hands.GRIP, flip=True),
                    lap=group(counter(0, "#c88c50", 860), at=(-490, 430), scale=1.15))
-    chopsticks = [cord(stick, LACQUER, 13) for stick in ("170,1250 740,1190", "174,1286 744,1214")]
+    chopsticks = [cord(stick, LACQUER, 13) for stick in ("170,950 740,890", "174,986 744,914")]
     return [
         distant(4, shop(), rect(*EVERYWHERE, "#180c24", 0.68), glow(560, 400, 640, "#ffa850", 0.6),
                 pendant(700, 170, "#30406c")),
-        staged(shuji, at=(420, 370), scale=1.02, tint="#ffeedc", rim=LAMPLIGHT, rim_from=(1, -1),
+        staged(shuji, at=(440, 290), scale=0.84, tint="#ffeedc", rim=LAMPLIGHT, rim_from=(1, -1),
                backlight=0.5),
-        glow(450, 1136, 280, "#3a1810", 0.9, squash=0.2), group(noodles(), at=(450, 940), scale=1.9),
-        group(mug("#7f9c78", "#b8c060"), at=(700, 1660), scale=1.7),
-        flat(box(250, 1224, 40, 76, 16), WHITE), chopsticks, lit_by(500, 900, 600, "#ffc878", 0.5),
-        blurred(6, steam(680, 900, 520, 40, 0.35)), motes(14, (620, 300, 900, 900), LAMPLIGHT),
+        glow(450, 860, 280, "#3a1810", 0.9, squash=0.2), group(noodles(), at=(450, 690), scale=1.6),
+        group(mug("#7f9c78", "#b8c060"), at=(700, 1360), scale=1.7),
+        flat(box(250, 924, 40, 76, 16), WHITE), chopsticks, lit_by(500, 660, 600, "#ffc878", 0.5),
+        blurred(6, steam(680, 660, 520, 40, 0.35)), motes(14, (620, 300, 900, 900), LAMPLIGHT),
         vignette(DEEP),
     ]

@@ -111,15 +111,19 @@ def gift():
     """At the kiln's door at daybreak, he holds out the two sea-green tiles: one for the wall, one for you."""
     wave = [line([(x, y + (x // 28 % 2) * 14) for x in range(-84, 85, 28)], "#d8fcec", 4, 0.8)
             for y in (4, 30)]
-    pair = group(group(fired_tile(SEA_GREEN, wave), at=(-69, 0), angle=-3),
-                 group(fired_tile(SEA_GREEN, wave), at=(69, 0), angle=3), twinkle(0, -52, 30))
     sleeves = replace(OUTFIT, sleeve_length=0.5)
+
+    def one_tile(lean):
+        """Held by its lower corner: the fingers behind it, the thumb across its glaze."""
+        return group(fired_tile(SEA_GREEN, wave), at=(50 * lean, -62), angle=4 * lean, scale=1.1)
+
     sosuke = figure(replace(LOOK, outfit=sleeves),
                     Mood(mouth="smile", lids=0.05, brows=8, cheer=0.6, gaze=(-1, 3), blush=0.45, tears=True),
                     turn=-0.25, tilt=-6, slope=-2,
-                    left=Arm((-260, 640), (-130, 520), hands.OFFER, bend=-24, flip=True, near=1.1),
-                    right=Arm((260, 640), (130, 520), hands.OFFER, bend=24, near=1.1),
-                    held=group(pair, at=(0, 330), scale=1.36))
+                    left=Arm((-290, 600), (-146, 474), hands.HOLD, bend=-44, near=1.1, holds=one_tile(1)),
+                    right=Arm((290, 600), (146, 474), hands.HOLD, bend=44, flip=True, near=1.1,
+                              holds=one_tile(-1)),
+                    front=twinkle(0, 224, 30))
     daybreak = [backdrop("#6c94c8", "#a8d4d0", "#ffe4b0", until=760),
                 streaks(10, (0, 160, 900, 560), "#fff0dc", 420),
                 orb(250, 650, 44, WHITE, "#ffd88a"),
@@ -136,7 +140,7 @@ def gift():
     return [
         bricks, inside(doorway, daybreak), line(doorway, "#2c1818", 30),
         group(kiln(900, 700, 1), at=(0, 0)),
-        staged(sosuke, at=(450, 360), scale=1.12, lean=-3, tint="#fff0e4", rim="#fff0c0", backlight=0.7),
+        staged(sosuke, at=(450, 340), scale=1.05, lean=-3, tint="#fff0e4", rim="#fff0c0", backlight=0.7),
         bench,
         lit_by(250, 650, 700, "#ffe0b0", 0.5), motes(22, EVERYWHERE, "#ffd8a0", 10),
         vignette(DEEP, 0.5),

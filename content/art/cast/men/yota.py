@@ -90,7 +90,7 @@ def gift():
     letter = group(envelope(HEART_SEAL), at=(56, -34), scale=1.08, angle=-16)
     yota = figure(replace(LOOK, hair=replace(HAIR, worn="", worn_behind="")),
                   Mood("wink", "soft", brows=9, gaze=(0, 1), blush=0.95), turn=-0.3, tilt=-4, slope=-6,
-                  stoop=24, left=Arm((-230, 690), (-170, 570), hands.HOLD, bend=-14, near=1.6, holds=letter),
+                  stoop=24, left=Arm((-240, 640), (-180, 520), hands.HOLD, bend=-14, near=1.6, holds=letter),
                   right=Arm((280, 90), (80, -10), hands.GRIP, flip=True, away=True))
     petals = ("#5a7cf0", "#a070e8", "#f080c0", "#6ab0f8")
     bowers = ((20, 110, 210), (330, -20, 170), (640, -30, 170), (940, 110, 190), (-50, 520, 170),

@@ -104,16 +104,16 @@ def gift():
     akane = figure(unguarded, Mood("wink", "laugh", brows=3, cheer=0.4, blush=0.75, tears=True), turn=0.5,
                    tilt=-6,
                    twist=0.2, slope=8, left=Arm((-236, 70), (-210, -160), hands.FIST, bend=6, flip=True),
-                   right=Arm((170, 540), (70, 450), hands.FIST, bend=14, flip=True, near=1.3,
+                   right=Arm((190, 450), (80, 360), hands.FIST, bend=14, flip=True, near=1.3,
                              holds=cord("-44,26 200,-100", "#e8d0b0", 3)))
     harbour = [backdrop("#080c30", "#16246a", "#3a4aa0", until=1200), stars(90, (0, 0, 900, 1000)),
-               firework(520, 480, 380, TRUE_BLUE, 48), firework(150, 300, 100, "#7fd8ff", 20),
+               firework(540, 330, 360, TRUE_BLUE, 48), firework(130, 200, 90, "#7fd8ff", 20),
                land("0,1040* 240,1100 520,1200*", "#141a48", 1202),
                sea(1200, "#2a3c94", "#0a1038", glitter="#8fc4ff", sun_at=640), railing(1400, "#2a2c58")]
-    yours = Arm((1000, 1560), (780, 1230), hands.GRIP, bend=-26, near=1.6,
-                holds=cord("14,40 -30,-124", "#e8d0b0", 3))
+    yours = Arm((1000, 1220), (780, 890), hands.GRIP, bend=-26, near=1.6,
+                holds=cord("14,40 -22,-86", "#e8d0b0", 3))
     return [canted(11, harbour),
-            staged(akane, at=(400, 640), scale=1.08, lean=13, tint="#e8dcf4", rim="#8fc8ff", rim_from=(0, -1),
+            staged(akane, at=(390, 470), scale=1.08, lean=13, tint="#e8dcf4", rim="#8fc8ff", rim_from=(0, -1),
                    backlight=0.7),
-            staged(players_arm(yours), tint="#e8dcf4", rim=LAMPLIGHT), lit_by(620, 930, 480, "#ffc070", 0.9),
-            sparkler(630, 930), vignette("#080c30", 0.5)]
+            staged(players_arm(yours), tint="#e8dcf4", rim=LAMPLIGHT), lit_by(620, 650, 480, "#ffc070", 0.9),
+            sparkler(630, 650), vignette("#080c30", 0.5)]

@@ -117,7 +117,7 @@ def gift():
         backdrop("#2c1830", "#3e2030"), group(clock_face, at=(400, 640), scale=0.92, flip=True),
         gear(820, 1380, 260, "#6a4034"), ledge(1030, "#7a4a34", 70),
         staged(chitose, at=(600, 410), scale=0.74, tint="#f8dcd0", rim="#fff0c0", backlight=0.8, soft=True),
-        staged(players_arm(Arm((20, 1560), (210, 1030), hands.OPEN, bend=-4, near=2.1, holds=watch)),
+        staged(players_arm(Arm((-10, 1260), (200, 770), hands.OPEN, bend=-4, near=1.9, holds=watch)),
                tint="#f8dcd0", rim="#fff0c0", rim_from=(1, -1), backlight=0.5),
         blurred(7, gear(30, 30, 250, "#4a2c30"), gear(840, 1760, 300, "#a87038")),
         motes(20, (0, 640, 900, 1792), LAMPLIGHT), vignette(DEEP),

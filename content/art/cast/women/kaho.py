@@ -110,16 +110,16 @@ def gift():
                   Mood(mouth="laugh", lids=0.1, brows=9, cheer=0.6, gaze=(4, 0), blush=0.8, tears=True),
                   turn=-0.7, tilt=-6, twist=0.7, slope=4,
                   left=Arm((-110, 520), (-20, 740), None, away=True),
-                  right=Arm((90, 500), (-100, 360), hands.REST, bend=4, flip=True, near=1.05))
+                  right=Arm((100, 380), (-110, 224), hands.REST, bend=4, flip=True, near=1.05))
     wall = [backdrop("#10164a", "#3a3480", "#c8687c", until=520), stars(50, (0, 0, 900, 400)),
             firework(640, 260, 130, "#ff9ac0", 22), mosaic(520, size=104),
             band(490, HEIGHT, ("#3a2060", 0.35), ("#1c1440", 0.75))]
     return [
         canted(-6, wall), line("230,0 230,260", "#33202a", 5), lantern(230, 350, 1.8),
-        glow(280, 840, 440, LAMPLIGHT, 0.9), group(mended_tile(), at=(280, 830), scale=1.9, angle=-6),
+        glow(280, 640, 440, LAMPLIGHT, 0.9), group(mended_tile(), at=(280, 630), scale=1.9, angle=-6),
         staged(kaho, at=(610, 520), scale=1.42, lean=-7, tint="#ffeee0", rim=LAMPLIGHT, backlight=0.5),
-        staged(players_arm(Arm((-60, 1560), (130, 1100), hands.REST, bend=2, flip=True, near=1.55)),
+        staged(players_arm(Arm((-60, 1360), (130, 900), hands.REST, bend=2, flip=True, near=1.55)),
                tint="#ffeee0", rim=LAMPLIGHT, rim_from=(1, -1)),
-        lit_by(260, 600, 640, "#ffc070", 0.5), twinkles(5, (130, 660, 420, 730), LAMPLIGHT, 26),
+        lit_by(260, 600, 640, "#ffc070", 0.5), twinkles(5, (130, 460, 420, 530), LAMPLIGHT, 26),
         motes(20, (0, 200, 400, 1792), LAMPLIGHT), vignette(DEEP, 0.4),
     ]

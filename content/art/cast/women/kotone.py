@@ -105,40 +105,46 @@ def walkman():
             [flat(box(x, -102, 40, 15, 4), colour) for x, colour in ((-96, MAGENTA), (-48, CHARCOAL))]]
 
 
-def station_front():
-    """The face of the station under its roof: fairy lights, the lit sign of the show, the studio's window."""
-    waves = [line(f"M{-x},{-x * 1.1} A{x * 1.5},{x * 1.5} 0 0 0 {-x},{x * 1.1}", "#ffb0e0", 12)
-             for x in (90, 130, 170)]
-    sign = [glow(0, 0, 260, MAGENTA, 0.5), cord(oval(0, 0, 56), "#ffd0f0", 16), flat(oval(0, 0, 30), MAGENTA),
-            waves, group(waves, flip=True)]
-    studio = window(-160, 0, 320, 200, [rect(-160, 0, 320, 200, "#4a1c3c"), glow(60, 80, 90, "#ff3c50"),
-                                        flat(box(30, 60, 60, 30, 8), "#ff3c50")], "#2a1a40", (2, 1))
-    return [rect(-700, 430, 1400, 90, fade("#9a7ab8", "#6a4c90")), rect(-700, 430, 1400, 8, "#d8c0f0", 0.6),
-            rect(-700, 520, 1400, 900, fade("#3e2c66", "#2a1c4c")),
-            [rect(-700, y, 1400, 4, "#4a3878") for y in range(600, 1400, 60)],
-            garland((-700, 540), (700, 540), 40, 24,
+def station_front(top):
+    """The face of the station below the parapet's `top`: fairy lights, and the studio's window, where the red
+    lamp still glows over the microphone and her empty chair."""
+    inside_studio = [rect(-300, 0, 600, 470, fade("#5a2050", "#2a1236")), glow(150, 90, 170, "#ff3c50", 0.9),
+                     flat(box(100, 60, 100, 50, 12), "#ff4a58"), lettering("ON AIR", 150, 94, 24, "#fff0ec"),
+                     cel(box(-230, 250, 200, 260, 40), "#4a3a5c", depth=12),
+                     rect(-300, 380, 600, 90, "#1c1024", 0.8),
+                     [rect(x, 392, 12, 50, "#4fd8d0", 0.8) for x in range(20, 260, 40)],
+                     group(microphone(), at=(-40, 190), scale=0.6, angle=-10)]
+    studio = window(-300, 0, 600, 470, inside_studio, "#2a1a40", (2, 1))
+    return [rect(-700, top, 1400, 90, fade("#9a7ab8", "#6a4c90")), rect(-700, top, 1400, 8, "#d8c0f0", 0.6),
+            rect(-700, top + 90, 1400, 1200, fade("#3e2c66", "#2a1c4c")),
+            [rect(-700, y, 1400, 4, "#4a3878") for y in range(top + 170, top + 1300, 60)],
+            garland((-700, top + 110), (700, top + 110), 40, 24,
                     lambda x, y, i: [glow(x, y, 26, LAMPLIGHT, 0.6), dot(x, y, 6, "#fff4d0")]),
-            group(sign, at=(-60, 700), scale=0.62), group(studio, at=(-150, 900)),
-            group(letters(), at=(190, 408), scale=0.7, angle=6)]
+            group(studio, at=(0, top + 230)),
+            group(letters(), at=(230, top - 22), scale=0.7, angle=6)]
 
 
 def gift():
-    """Leaning on the station roof's parapet at dawn, one earphone hers and the other yours, the tape playing."""
+    """Leaning on the station roof's parapet at dawn, her hand on the tape that plays in both your ears."""
+    ledge = 330
+    jack = (-60, ledge - 150)
     kotone = figure(replace(LOOK, hair=replace(HAIR, worn=HOOPS)),
                     Mood(mouth="smile", lids=0.25, brows=6, cheer=0.4, gaze=(2, 0), blush=0.6), turn=-0.4,
-                    tilt=15, slope=4, stoop=24, left=Arm((-200, 520), (-80, 410), hands.REST, bend=80),
-                    right=Arm((176, 430), (96, 226), hands.FIST, bend=4, flip=True), lap=station_front(),
-                    front=[line("-84,10 -108,130 -100,300 -150,400", WHITE, 3), flat(oval(-82, 4, 10), WHITE),
-                           group(walkman(), at=(-150, 370), scale=0.9, angle=-6)])
+                    tilt=15, slope=4, stoop=24, left=Arm((-250, 420), (-150, 300), hands.REST, bend=70),
+                    right=Arm((176, 340), (96, 200), hands.FIST, bend=4, flip=True),
+                    lap=[station_front(ledge), group(walkman(), at=(jack[0] - 20, ledge - 72), scale=0.8)],
+                    front=[line(f"-84,10 -108,110 -96,150 {jack[0]},{jack[1]}", WHITE, 3),
+                           flat(oval(-82, 4, 10), WHITE)])
     mast = [line("190,1060 250,300* 310,1060", "#1c1440", 9), orb(250, 290, 9, "#ff8a8a", "#ff3c50"),
             line([(250 + (-1) ** i * i * 4.6, 300 + i * 58, True) for i in range(14)], "#1c1440", 5),
             [line(oval(250, 290, radius), "#ff9ac8", 3, 0.6 - radius / 400) for radius in (60, 110, 170)]]
     dawn = [backdrop("#12104a", "#3c2a84", "#b0509c", "#ffa888", until=860), stars(150, (0, 0, 900, 600)),
             sea(840, "#c8709c", "#2a1c5c", glitter="#ffc8b0"), mast,
             town(30, (0, 940, 900, 1200), 0.8, "#241850", 0.82, lit=True)]
-    earphone = [line("0,0 -12,80 -4,180 42,186", WHITE, 2.2), flat(oval(0, -8, 12), WHITE)]
+    earbud = flat(oval(0, -8, 12), WHITE)
     return [distant(2.5, canted(-6, dawn)), motes(16, (0, 700, 900, 1050), "#ffc8a0", 26),
-            staged(kotone, at=(520, 420), scale=1.3, lean=-6, tint="#fff0f8", rim="#ffb0d0", backlight=0.6),
-            players_arm(Arm((-160, 1300), (110, 820), hands.PINCH, bend=-12, flip=True, near=1.5,
-                            holds=earphone)),
+            staged(kotone, at=(480, 340), scale=1.1, tint="#fff0f8", rim="#ffb0d0", backlight=0.6),
+            line([(480 + 1.1 * jack[0], 340 + 1.1 * jack[1]), (330, 560), (246, 634)], WHITE, 3),
+            players_arm(Arm((-260, 1050), (90, 720), hands.PINCH, bend=-20, flip=True, near=1.4,
+                            holds=earbud)),
             lit_by(200, 800, 600, "#ffb0a0", 0.5), vignette(DEEP, 0.5)]

@@ -115,18 +115,18 @@ def gift():
                  stroke("-26,-6 -12,-22 12,-30", WHITE, 8, 0.9), depth=7), twinkle(24, -30, 22)]
     mei = figure(LOOK, Mood(mouth="laugh", brows=7, cheer=0.4, gaze=(2, 0), blush=0.7, tears=True),
                  turn=-0.4, tilt=-8, slope=-6, twist=-0.3, stoop=10,
-                 left=Arm((-196, 500), (-290, 660), hands.REST, bend=6, near=1.4),
+                 left=Arm((-220, 400), (-290, 320), hands.GRIP, bend=-50, near=1.2),
                  right=Arm((220, 420), (252, 170), hands.PINCH, bend=2,
                            holds=group(glass, at=(-14, -10), scale=1.15)))
     ripples = [line(oval(420, 1380, r, r * 0.2), WHITE, 6, 1.1 - r / 380) for r in (130, 210, 300)]
     water = [backdrop("#2f8fe8", "#8fd4f8", "#f0fcff", until=560), cloud(220, 520, 1.3), cloud(800, 540, 0.9),
              gulls(5, (160, 200, 760, 340)), sea(560, "#1f8fd0", "#35c8d4", "#8fe8d4", "#d8f4d0", sun_at=760),
-             [line(oval(270, 690, r, r * 0.36), WHITE, 3, 0.9 - r / 200) for r in (80, 116, 150)],
-             group(turtle(), at=(270, 676), angle=-32, scale=0.46, opacity=0.92)]
+             [line(oval(250, 570, r, r * 0.36), WHITE, 3, 0.9 - r / 200) for r in (80, 116, 150)],
+             group(turtle(), at=(250, 556), angle=-32, scale=0.42, opacity=0.92)]
     above_water = "0,0* 900,0* 900,1340* 540,1380 420,1400 300,1380 0,1340*"
     standing = staged(mei, at=(560, 470), scale=0.8, lean=9, rim="#fffbd0", rim_from=(1, -1), backlight=0.4)
     return [canted(7, water), streaks(40, (0, 1100, 900, 1780), "#f4fffc", 200, 10), ripples,
             blurred(14, inside(oval(410, 1380, 220, 150), group(standing, opacity=0.3))),
-            players_arm(Arm((-60, 1500), (130, 1100), hands.OFFER, bend=8, near=1.5)),
             inside(above_water, standing),
+            players_arm(Arm((-190, 980), (100, 724), hands.GRIP, bend=56, near=1.1)),
             motes(24, (300, 1260, 800, 1440), WHITE, 12), lit_by(720, 420, 520, "#fff6c8", 0.5)]

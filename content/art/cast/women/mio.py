@@ -118,10 +118,10 @@ def gift():
             grass(90, (0, 1440, 900, 1850), MEADOW)]
     mio = figure(LOOK, Mood(mouth="soft", lids=0.08, brows=6, cheer=0.3, gaze=(3, -1), blush=0.75),
                  turn=-0.45, tilt=-11, twist=0.3,
-                 left=Arm((-122, 520), (-116, 280), hands.CUP, bend=-60, flip=True),
-                 front=group(storm_glass(), at=(-176, 138), scale=0.7))
+                 left=Arm((-150, 430), (-136, 190), hands.CUP, bend=-60, flip=True),
+                 front=group(storm_glass(), at=(-196, 48), scale=0.7))
     return [distant(3, view), group(umbrella(), at=(700, 130), angle=-6),
-            staged(mio, at=(580, 580), scale=1.8, lean=-3, tint="#fff8f0", rim="#fff0c8", backlight=0.5),
+            staged(mio, at=(580, 530), scale=1.6, lean=-3, tint="#fff8f0", rim="#fff0c8", backlight=0.5),
             cord("700,130 812,1100", "#dfe6f0", 13),
             cord("810,1080 846,1400 800,1470 744,1410", "#4a5a80", 28),
             players_arm(Arm((1240, 1600), (940, 1260), hands.GRIP, bend=-30, near=1.8)),

@@ -115,7 +115,7 @@ def gift():
                            both_sides(line("92,204 136,224", GOLD, 9)))
     rin = figure(off_duty, Mood(mouth="smile", lids=0.15, brows=5, cheer=0.3, gaze=(6, 0), blush=0.65),
                  turn=-1.1, tilt=-5, slope=7, twist=0.4, stoop=16,
-                 left=Arm((-190, 540), (-170, 320), hands.HOLD, bend=-6, flip=True, near=1.1,
+                 left=Arm((-200, 460), (-180, 236), hands.HOLD, bend=-6, flip=True, near=1.1,
                           holds=group(ticket(), at=(-22, -42), angle=-9, scale=0.82)))
     seat = [cord("M340,1400V1300q0,-50 50,-50H960", GOLD, 22),
             cel(box(270, 1310, 800, 600, 70), "#2c7a5a",

@@ -108,10 +108,10 @@ def gift():
     first_page = group(page(dedication), at=(54, -104))
     return [
         distant(4, attic),
-        staged(shiori, at=(550, 370), scale=1.36, tint="#fffaf0", rim="#fffbe0", backlight=0.6),
-        group(page(), at=(740, 1200), angle=70), group(page(), at=(640, 1480), angle=-24, scale=1.2),
-        cord("600,1120 790,1010", "#3f7a5a", 13),
-        players_arm(Arm((60, 1900), (236, 1320), hands.HOLD, bend=-14, near=1.7,
+        staged(shiori, at=(600, 300), scale=1.2, tint="#fffaf0", rim="#fffbe0", backlight=0.6),
+        group(page(), at=(760, 900), angle=70), group(page(), at=(640, 1280), angle=-24, scale=1.2),
+        cord("560,820 750,710", "#3f7a5a", 13),
+        players_arm(Arm((-40, 1300), (190, 840), hands.HOLD, bend=-14, near=1.45,
                         holds=group(first_page, angle=-2))),
         rays(200, 200, (140, 162), "#fffbe0", 0.3), motes(26, EVERYWHERE, "#fffbe0", 11),
     ]

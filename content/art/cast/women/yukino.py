@@ -123,8 +123,8 @@ def gift():
     return [
         group(tiling((-700, -500, 1500, 2200), (2200, 120), ("#e8b478", "#dca468", "#e0ac70"), "#a87040"),
               angle=-16),
-        group(tray, at=(230, 900), angle=-10, scale=0.92), group(FACE.glasses, at=(190, 1180), angle=20),
-        staged(yukino, at=(490, 450), scale=1.1, lean=-24, tint="#fff8ee", rim="#fffbd8"),
+        group(tray, at=(190, 610), angle=-8, scale=0.78), group(FACE.glasses, at=(236, 772), angle=20),
+        staged(yukino, at=(540, 420), scale=1.02, lean=-24, tint="#fff8ee", rim="#fffbd8"),
         blurred(7, group(shade, opacity=0.3)), lit_by(360, 480, 640, "#fff0c0", 0.5),
         rays(-80, 60, (116, 150), "#fffbd8", 0.25), motes(26, (0, 200, 900, 1400), "#fffbe0", 11),
     ]
