@@ -10,7 +10,7 @@ from ..hair import CLOSE_CAP, NAPE, Hair, locks, mass, paired
 from ..limbs import Arm, Leg, players_arm
 from ..pen import (WHITE, box, cel, cord, dot, fade, flat, glow, group, inside, lettering, line, oval, path,
                    rect, ribbon, stroke, symmetric)
-from ..scenery import (HEIGHT, LAMPLIGHT, WIDTH, backdrop, firework, lanterns, ledge, sea, stars, steam,
+from ..scenery import (HEIGHT, LAMPLIGHT, WIDTH, backdrop, lanterns, ledge, sea, stars, steam,
                        tiling, town, twinkles, vignette)
 
 COLOUR, DEEP = "#5c90e0", "#1a2244"
@@ -103,14 +103,14 @@ def gift():
                inside(path("610,300* 680,300* 700,1200* 590,1200*"),
                       tiling((580, 300, 710, 1200), (44, 24), ("#8a4c50", "#7a4450"), "#4a2c44", 0.5)),
                rect(600, 284, 90, 24, "#4a2c44")]
-    festival = [backdrop("#101448", "#38308c", "#d8688c", until=860), stars(100, (0, 0, 900, 600)),
-                firework(250, 340, 170, "#ffc45c"), firework(520, 470, 80, "#ff8cb8", 18),
-                sea(820, "#a8588c", "#2c2460", glitter=LAMPLIGHT),
-                town(36, (0, 930, 900, 1060), 0.7, "#30245c", 0.8, lit=True), group(chimney, at=(30, 60)),
-                lanterns((-20, 880), (920, 900), 60, 14, 0.36),
-                tiling((0, 1070, WIDTH, HEIGHT), (80, 66), ("#404878", "#384068"), "#20244a", 0.5),
-                ledge(1040, "#646ca4", 40)]
-    return [canted(4, festival),
+    # The night the bath reopens: its chimney smokes again over the lit street.
+    night = [backdrop("#101448", "#38308c", "#d8688c", until=860), stars(160, (0, 0, 900, 640)),
+             sea(820, "#a8588c", "#2c2460", glitter=LAMPLIGHT),
+             town(36, (0, 930, 900, 1060), 0.7, "#30245c", 0.8, lit=True), group(chimney, at=(30, 60)),
+             lanterns((-20, 880), (920, 900), 60, 14, 0.36),
+             tiling((0, 1070, WIDTH, HEIGHT), (80, 66), ("#404878", "#384068"), "#20244a", 0.5),
+             ledge(1040, "#646ca4", 40)]
+    return [canted(4, night),
             staged(haruto, at=(300, 330), scale=0.86, lean=2, tint="#fff0ec", rim="#ffc890", backlight=0.6),
             players_arm(Arm((1080, 1260), (800, 920), hands.OFFER, bend=-10, flip=True, near=1.4)),
             twinkles(4, (560, 460, 620, 660), LAMPLIGHT), vignette(DEEP, 0.5)]
