@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "conversation/Stamps.h"
+#include "engine/storage/Database.h"
 #include "game/support/Player.h"
 
 namespace testing_support {
@@ -23,6 +24,38 @@ TEST(Opening, FollowsTheSplashUntilItHasBeenConfirmed) {
     player.relaunch();
     EXPECT_TRUE(player.sees("Alex"));
     EXPECT_TRUE(player.sees(Player::text("FRIEND_TAG") + "(001)"));
+}
+
+/// Going through the opening again would overwrite the name, the route and the start of the game.
+TEST(Opening, IsNotShownAgainWhenTheMarkOfAGameUnderWayIsDamaged) {
+    Player player;
+    player.startNewGame(Language::english, Route::M(), "Robin");
+    player.wait(2min);
+    player.quit();
+    const std::filesystem::path file = player.dataFolder.path() / "settings.db";
+    const engine::Entries played = engine::Database(file).readAll();
+    std::string flipped = played.at("isFirstTime");
+    flipped[flipped.size() / 2] ^= 1;
+
+    for (const std::optional<std::string>& mark : {std::optional<std::string>(), std::optional(flipped)}) {
+        SCOPED_TRACE(mark ? "flipped" : "lost");
+        engine::Entries damaged = played;
+        if (mark) {
+            damaged["isFirstTime"] = *mark;
+        } else {
+            damaged.erase("isFirstTime");
+        }
+        std::filesystem::remove(file);
+        engine::Database(file).write(damaged);
+
+        player.relaunch();
+        EXPECT_FALSE(player.seesPicture("opening/bg_language.png"));
+        EXPECT_TRUE(player.sees("Robin"));
+        EXPECT_TRUE(player.sees(Player::text("FRIEND_TAG") + "(002)"));
+        player.relaunch();
+        EXPECT_FALSE(saved::isFirstTime().load()) << "the mark is mended";
+        player.quit();
+    }
 }
 
 TEST(Opening, AsksForTheIconAndThenTheName) {
