@@ -161,7 +161,13 @@ void Player::tapDialogButton(bool yes) {
     const auto buttons = findAll(withPicture("other/ynDialogbtn.png"));
     const std::size_t fromEnd = yes ? 2 : 1;
     ASSERT_GE(buttons.size(), fromEnd) << "no such dialog is open";
-    tap(*buttons[buttons.size() - fromEnd]);
+    const NodePtr& button = buttons[buttons.size() - fromEnd];
+    const auto takesTouches = [&button] {
+        return static_cast<const engine::Widget&>(*button).isTouchEnabled();
+    };
+    for (int frames = 0; frames < 120 && !takesTouches(); ++frames) frame();
+    ASSERT_TRUE(takesTouches()) << "the dialog takes no touches";
+    tap(*button);
 }
 
 // The chat
