@@ -1,6 +1,7 @@
 #include "engine/ui/EditBox.h"
 
 #include "engine/Stage.h"
+#include "engine/core/Utf8.h"
 #include "engine/text/Label.h"
 
 namespace testing_support {
@@ -92,6 +93,40 @@ TEST_F(EditBoxTest, TheLimitCountsWhatThePlayerSeesAndNoLetterIsCutOrDrawnAsABox
     type("\U0001F469\u200D\U0001F469\u200D\U0001F467 \u05E9\u05DC\u05D5\u05DD \u0633\u0644\u0627\u0645 ok");
     EXPECT_EQ(box->text(), "   ok");
     EXPECT_GT(refusals, 0);
+}
+
+TEST_F(EditBoxTest, WhatWouldShowAsNothingIsLeftOut) {
+    struct Typing {
+        std::u32string characters;
+        bool oneByOne;
+        std::u32string kept;
+    };
+    const std::vector<Typing> typings{
+        {U"\u200B\u200C\u2060\uFEFF", false, U""},
+        {U"\u3164\u3164", false, U""},
+        {U"ab\u202Ecd\u202C", false, U"abcd"},
+        // A joined emoji typed letter by letter, in a font without emoji.
+        {U"\U0001F469\u200D\U0001F469\u200D\U0001F467ok", true, U"ok"},
+        {U"\u0308", false, U""},
+        {U"\u0301", false, U""},
+        {U"a \u0308", true, U"a "},
+        {U"e\u0308o\u0301", true, U"e\u0308o\u0301"},
+    };
+    int refusals = 0;
+    box->setRefusalCallback([&] { ++refusals; });
+    tap(*box);
+    for (const Typing& typing : typings) {
+        SCOPED_TRACE(encodeUtf8(typing.characters));
+        box->setText("");
+        refusals = 0;
+        if (typing.oneByOne) {
+            for (const char32_t character : typing.characters) type(encodeUtf8(std::u32string(1, character)));
+        } else {
+            type(encodeUtf8(typing.characters));
+        }
+        EXPECT_EQ(box->text(), encodeUtf8(typing.kept));
+        EXPECT_EQ(refusals > 0, typing.kept != typing.characters);
+    }
 }
 
 TEST_F(EditBoxTest, EditsAtTheCaret) {

@@ -92,6 +92,23 @@ TEST(Opening, AsksForTheIconAndThenTheName) {
     EXPECT_EQ(Player::stored(9).notiText().load(), Player::talkName(9) + " : " + Player::message(9, 0));
 }
 
+/// The friends list and the cards would show nothing of such a name.
+TEST(Opening, RefusesANameThatShowsNothing) {
+    Player player;
+    for (const char* name : {"        ", "\u3000\u3000", "\u3164", "\u200B\u200D", " \u0308"}) {
+        SCOPED_TRACE(name);
+        player.relaunch();
+        player.tapPicture("btn_language4_off.png");
+        player.tapPicture("start_icon_F_off.png");
+        player.tapText(Player::text("OPENING_NAME_MSG"));
+        player.type(name);
+        player.tapPicture(Player::text("opening/btn_top_on.png"));
+        EXPECT_TRUE(player.sees(Player::text("NAME_WARNING")));
+        EXPECT_TRUE(saved::isFirstTime().load());
+        EXPECT_TRUE(player.seesPicture("opening/start_pg.png"));
+    }
+}
+
 TEST(Opening, PlacesTheSecondIconByTheFirst) {
     Player player;
     player.replacePictures({{"opening/start_icon_M_off.png", {110, 120}}});
