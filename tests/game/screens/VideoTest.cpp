@@ -289,6 +289,20 @@ TEST_F(Video, ASecondTapOnWhatOpenedADialogAnswersNothing) {
     }
 }
 
+TEST_F(Video, AnAffectionVideoAfterADoubleSpeedVideoPays) {
+    start({.message = 3, .affection = 20});
+    player.openTab(Tab::talk);
+    accept(speedOffer);
+    finishVideo();
+    player.sayNo();
+
+    player.openChat(0);
+    accept(affectionOffer);
+    finishVideo();
+    EXPECT_TRUE(player.sees("50%"));
+    EXPECT_EQ(Player::affection(0), 50);
+}
+
 TEST_F(Video, TheAffectionOfferWaitsUntilTheAnswerIsReadAndNeverFollowsTheEnd) {
     start({.message = 18, .affection = 20});
     player.openChat(0);
