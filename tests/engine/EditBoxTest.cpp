@@ -192,6 +192,27 @@ TEST_F(EditBoxTest, ThePartBeingConvertedIsMarkedAndTheCaretFollowsTheInputMetho
     EXPECT_EQ(caret(), gap(6));
 }
 
+TEST_F(EditBoxTest, ACompositionEndedInTheMiddleLeavesNoMarkAndTheCaretAfterIt) {
+    const auto thickUnderline = [this] { return marksBetween(13, 15); };
+    const auto caret = [this] { return marksBetween(17, 20).first; };
+    tap(*box);
+    type("山田");
+    send(Kind::home);
+    send(Kind::compose, "あめ", 0, 2);
+    send(Kind::insert, "雨");
+
+    const auto text = std::dynamic_pointer_cast<Label>(findText("雨山田"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(thickUnderline().first, box->worldBounds().maxX());
+    EXPECT_EQ(caret(), text->toWorld({text->letterBounds(1).x, 0}).x);
+
+    // The window losing the keyboard ends one as well.
+    send(Kind::compose, "そら", 0, 1);
+    director().setTextFocus(nullptr);
+    EXPECT_TRUE(sees("雨そら山田"));
+    EXPECT_EQ(thickUnderline().first, box->worldBounds().maxX());
+}
+
 TEST_F(EditBoxTest, AnUnconfirmedCompositionIsNotLost) {
     tap(*box);
     send(Kind::compose, "あいうえおかきくけこ");
