@@ -109,15 +109,37 @@ TEST(Opening, RefusesANameThatShowsNothing) {
     }
 }
 
+/// The icons stand 60 apart about the middle, the second placed by the first one's size, and level with it.
 TEST(Opening, PlacesTheSecondIconByTheFirst) {
     Player player;
     player.replacePictures({{"opening/start_icon_M_off.png", {110, 120}}});
-    player.relaunch();
-    player.tapPicture("btn_language4_off.png");
-    const engine::Rect woman = player.findPicture("start_icon_F_off.png")->worldBounds();
-    const engine::Rect man = player.findPicture("start_icon_M_off.png")->worldBounds();
-    EXPECT_FLOAT_EQ(man.center().x, woman.center().x + woman.width + 60);
-    EXPECT_FLOAT_EQ(man.center().y, woman.center().y);
+    for (const engine::Size shape :
+         {engine::Size{240, 320}, engine::Size{200, 300}, engine::Size{180, 320}, engine::Size{180, 420}}) {
+        SCOPED_TRACE(testing::Message() << shape.width << 'x' << shape.height);
+        player.host.frameSize = shape;
+        player.relaunch();
+        player.tapPicture("btn_language4_off.png");
+        const engine::Rect woman = player.findPicture("start_icon_F_off.png")->worldBounds();
+        const engine::Rect man = player.findPicture("start_icon_M_off.png")->worldBounds();
+        const engine::Rect name = player.findText(Player::text("OPENING_NAME_MSG"))->worldBounds();
+        const float middle = screenSize().width / 2;
+        EXPECT_FLOAT_EQ(woman.center().x, middle - 105);
+        EXPECT_FLOAT_EQ(man.center().x, middle + 105);
+        EXPECT_FLOAT_EQ(man.center().y, woman.center().y);
+
+        // What the player sees: both on screen, apart, under the name box, and their captions apart.
+        const engine::Rect screen{0, 0, screenSize().width, screenSize().height};
+        for (const engine::Rect& icon : {woman, man}) {
+            EXPECT_EQ(screen.intersection(icon), icon);
+            EXPECT_LT(icon.maxY(), name.y);
+        }
+        EXPECT_LT(woman.maxX(), man.x);
+        const engine::Rect womanCaption = player.findText(Player::text("GENDER_TXT_F"))->worldBounds();
+        const engine::Rect manCaption = player.findText(Player::text("GENDER_TXT_M"))->worldBounds();
+        EXPECT_TRUE(womanCaption.intersection(manCaption).isEmpty());
+        EXPECT_LE(womanCaption.maxY(), woman.y);
+        EXPECT_LE(manCaption.maxY(), man.y);
+    }
 }
 
 }  // namespace
