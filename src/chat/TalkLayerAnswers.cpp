@@ -5,8 +5,6 @@
 namespace tessaroune {
 namespace {
 
-namespace act = engine::act;
-
 /// The conversation's lower edge over the open panel, and from an answer until the next thing happens.
 constexpr float bottomOverPanel = 440;
 constexpr float bottomAfterAnswer = 235;
@@ -17,11 +15,6 @@ constexpr float firstMessageScroll = 262;
 /// What the conversation leaves free at the top: over the open panel, and for the gauge under the header.
 constexpr float topMarginOverPanel = 150;
 constexpr float gaugeOverhang = 58;
-
-/// The last choice lies where the message button was, so the second tap of a double tap on that button
-/// would send an answer that the player never saw. The choices take touches only once the panel has
-/// been on screen for longer than such a tap comes after the first.
-constexpr float secondsBeforeChoosing = 0.7F;
 
 float heightOverPanel() {
     return screenSize().height - topMarginOverPanel - bottomOverPanel;
@@ -62,9 +55,8 @@ void TalkLayer::setuptalkchooseNode() {
                 button("TL/TL_massage_ques.jpg", "TL/TL_massage_anser.jpg",
                        [this, choice] { massageBtnCallback(PanelAction::answer, choice); }),
                 {.at = top - Point{0, gapsAbove[choice]}, .anchor = anchor::top, .z = z::chrome});
-        row->setTouchEnabled(false);
-        row->runAction(act::sequence({act::delay(secondsBeforeChoosing),
-                                      act::call([row = row.get()] { row->setTouchEnabled(true); })}));
+        // The last choice lies where the message button was.
+        takeTouchesAfterAMoment(*row);
         add(*panel, label(manager->getA(choice), 20, black, {row->width() - 50, 70}),
             {.at = leftOf(*row, -30), .anchor = anchor::left, .z = z::chrome})
             ->setVerticalAlignment(engine::VAlign::center);

@@ -16,11 +16,13 @@ void TalkLayer::setupReview(ReviewStep step) {
         {.at = {rightOf(*panel, -20).x, above(*panel, -20).y}, .z = z::item});
 
     // These pictures are "on" at rest and "off" while pressed.
+    // Each step's buttons lie where the step before had its own.
     const auto addButton = [&](const std::string& stem, ReviewAnswer answer, Point anchorPoint) {
-        add(*prompt,
-            button(LocalizedString(stem + "_on.png"), LocalizedString(stem + "_off.png"),
-                   [this, answer] { reviewNodeCallback(answer); }),
-            {.at = below(*panel), .anchor = anchorPoint, .z = z::overlay});
+        const auto made = add(*prompt,
+                              button(LocalizedString(stem + "_on.png"), LocalizedString(stem + "_off.png"),
+                                     [this, answer] { reviewNodeCallback(answer); }),
+                              {.at = below(*panel), .anchor = anchorPoint, .z = z::overlay});
+        takeTouchesAfterAMoment(*made);
     };
     const auto addText = [&](const char* key) {
         add(*prompt, label(LocalizedString(key), 23, black),

@@ -1,8 +1,12 @@
 #include "scenes/OpeningScene.h"
 
+#include <algorithm>
+
 #include "conversation/Stamps.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Graphemes.h"
 #include "scenes/GameScene.h"
 #include "scenes/LanguageChoice.h"
 #include "shell/ads/AdsManager.h"
@@ -19,6 +23,13 @@ constexpr engine::Transition toHome{engine::Transition::Kind::slideInFromLeft, 0
 
 std::string genderIcon(int gender, bool on) {
     return engine::format("opening/start_icon_%c_%s.png", gender == woman ? 'F' : 'M', on ? "on" : "off");
+}
+
+/// The friends list and the cards show the name, where one of gaps alone would show as nothing.
+bool showsSomething(const std::string& name) {
+    return !std::ranges::all_of(engine::decodeUtf8Leniently(name), [](char32_t letter) {
+        return engine::isSpace(letter) || engine::isInvisible(letter);
+    });
 }
 
 void saveFirstPlay(const std::string& playerName, int gender) {
@@ -147,7 +158,7 @@ void OpeningScene::genderCallback(int gender) {
 
 void OpeningScene::confirmBtnCallback() {
     playerName = nameEditBox->text();
-    if (!selectedGender || playerName.empty()) {
+    if (!selectedGender || !showsSomething(playerName)) {
         warningLabel->setText(LocalizedString(selectedGender ? "NAME_WARNING" : "SEX_WARNING"));
         return;
     }

@@ -15,6 +15,15 @@ namespace {
 constexpr float secondsShown = 3;
 constexpr engine::Transition fade{engine::Transition::Kind::fade, 0.3F};
 
+/// A damaged or lost mark reads as a first run. The opening would then overwrite the name, the route and
+/// the start of a game under way, so such a save keeps its game, and the mark is mended in it.
+bool isFirstRun() {
+    if (!saved::isFirstTime().load()) return false;
+    if (!saved::holdsAGameUnderWay()) return true;
+    saved::isFirstTime().save(false);
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<SplashScene> SplashScene::create() {
@@ -28,7 +37,7 @@ SplashScene::SplashScene() {
 
 void SplashScene::onEnter() {
     namespace act = engine::act;
-    const auto next = saved::isFirstTime().load() ? gotoOpening : gotoTitle;
+    const auto next = isFirstRun() ? gotoOpening : gotoTitle;
     runAction(act::sequence({act::delay(secondsShown), act::call(next)}));
 }
 

@@ -20,6 +20,11 @@ DataManager& data() {
     return DataManager::getInstance();
 }
 
+/// Something is stored under the key, whether it can be read or not.
+bool isStored(const std::string& key) {
+    return !data().loadData(key, std::string{}, false).empty();
+}
+
 }  // namespace
 
 bool Flag::loadOr(bool otherFallback) const {
@@ -74,6 +79,17 @@ void LanguageChoice::save(Language language) const {
 
 Flag isFirstTime() {
     return {"isFirstTime", true};
+}
+
+bool holdsAGameUnderWay() {
+    const bool holdsRoute = Number{.key = gender().key, .fallback = -1, .high = 1}.load() >= 0;
+    if (myname().load().empty() || !holdsRoute) return false;
+    for (const Route route : {Route::F(), Route::M()}) {
+        for (int character = 0; character < contactCount; ++character) {
+            if (isStored(Contact(route, character).messageReady().key)) return true;
+        }
+    }
+    return false;
 }
 
 Text myname() {

@@ -82,6 +82,8 @@ struct LanguageChoice {
 };
 
 Flag isFirstTime();
+/// The save has plainly been through the opening: it holds a name, a route and a contact who has written.
+bool holdsAGameUnderWay();
 Text myname();
 Text startDate();
 Text startTime();

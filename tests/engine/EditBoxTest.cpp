@@ -1,6 +1,7 @@
 #include "engine/ui/EditBox.h"
 
 #include "engine/Stage.h"
+#include "engine/core/Utf8.h"
 #include "engine/text/Label.h"
 
 namespace testing_support {
@@ -94,6 +95,40 @@ TEST_F(EditBoxTest, TheLimitCountsWhatThePlayerSeesAndNoLetterIsCutOrDrawnAsABox
     EXPECT_GT(refusals, 0);
 }
 
+TEST_F(EditBoxTest, WhatWouldShowAsNothingIsLeftOut) {
+    struct Typing {
+        std::u32string characters;
+        bool oneByOne;
+        std::u32string kept;
+    };
+    const std::vector<Typing> typings{
+        {U"\u200B\u200C\u2060\uFEFF", false, U""},
+        {U"\u3164\u3164", false, U""},
+        {U"ab\u202Ecd\u202C", false, U"abcd"},
+        // A joined emoji typed letter by letter, in a font without emoji.
+        {U"\U0001F469\u200D\U0001F469\u200D\U0001F467ok", true, U"ok"},
+        {U"\u0308", false, U""},
+        {U"\u0301", false, U""},
+        {U"a \u0308", true, U"a "},
+        {U"e\u0308o\u0301", true, U"e\u0308o\u0301"},
+    };
+    int refusals = 0;
+    box->setRefusalCallback([&] { ++refusals; });
+    tap(*box);
+    for (const Typing& typing : typings) {
+        SCOPED_TRACE(encodeUtf8(typing.characters));
+        box->setText("");
+        refusals = 0;
+        if (typing.oneByOne) {
+            for (const char32_t character : typing.characters) type(encodeUtf8(std::u32string(1, character)));
+        } else {
+            type(encodeUtf8(typing.characters));
+        }
+        EXPECT_EQ(box->text(), encodeUtf8(typing.kept));
+        EXPECT_EQ(refusals > 0, typing.kept != typing.characters);
+    }
+}
+
 TEST_F(EditBoxTest, EditsAtTheCaret) {
     box->setText("あいうえ");
     tap({50 + 16 + 2 * 25, 300});
@@ -155,6 +190,27 @@ TEST_F(EditBoxTest, ThePartBeingConvertedIsMarkedAndTheCaretFollowsTheInputMetho
     EXPECT_EQ(box->text(), "山田今日は雨");
     EXPECT_EQ(underline().first, box->worldBounds().maxX());
     EXPECT_EQ(caret(), gap(6));
+}
+
+TEST_F(EditBoxTest, ACompositionEndedInTheMiddleLeavesNoMarkAndTheCaretAfterIt) {
+    const auto thickUnderline = [this] { return marksBetween(13, 15); };
+    const auto caret = [this] { return marksBetween(17, 20).first; };
+    tap(*box);
+    type("山田");
+    send(Kind::home);
+    send(Kind::compose, "あめ", 0, 2);
+    send(Kind::insert, "雨");
+
+    const auto text = std::dynamic_pointer_cast<Label>(findText("雨山田"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(thickUnderline().first, box->worldBounds().maxX());
+    EXPECT_EQ(caret(), text->toWorld({text->letterBounds(1).x, 0}).x);
+
+    // The window losing the keyboard ends one as well.
+    send(Kind::compose, "そら", 0, 1);
+    director().setTextFocus(nullptr);
+    EXPECT_TRUE(sees("雨そら山田"));
+    EXPECT_EQ(thickUnderline().first, box->worldBounds().maxX());
 }
 
 TEST_F(EditBoxTest, AnUnconfirmedCompositionIsNotLost) {

@@ -63,6 +63,22 @@ void onWindow(const SDL_WindowEvent& event, Engine& engine) {
 
 }  // namespace
 
+std::optional<TextEvent> textEventOf(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            return editingOf(event.key.keysym);
+        case SDL_TEXTINPUT:
+            return TextEvent{Kind::insert, event.text.text};
+        case SDL_TEXTEDITING:
+            return TextEvent{Kind::compose, event.edit.text, event.edit.start, event.edit.length};
+        case SDL_TEXTEDITING_EXT:
+            return TextEvent{Kind::compose, Handle<char>(event.editExt.text).get(), event.editExt.start,
+                             event.editExt.length};
+        default:
+            return std::nullopt;
+    }
+}
+
 bool handleEvent(const SDL_Event& event, const Window& window, Engine& engine) {
     switch (event.type) {
         case SDL_QUIT:
@@ -84,20 +100,13 @@ bool handleEvent(const SDL_Event& event, const Window& window, Engine& engine) {
                              event.wheel.preciseY);
             break;
         case SDL_KEYDOWN:
-            if (const auto editing = editingOf(event.key.keysym)) director().editText(*editing);
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+        case SDL_TEXTEDITING_EXT:
+            if (const auto editing = textEventOf(event)) director().editText(*editing);
             break;
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE) director().releaseKey(Key::back);
-            break;
-        case SDL_TEXTINPUT:
-            director().editText({Kind::insert, event.text.text});
-            break;
-        case SDL_TEXTEDITING:
-            director().editText({Kind::compose, event.edit.text, event.edit.start, event.edit.length});
-            break;
-        case SDL_TEXTEDITING_EXT:
-            director().editText({Kind::compose, Handle<char>(event.editExt.text).get(), event.editExt.start,
-                                 event.editExt.length});
             break;
         default:
             break;

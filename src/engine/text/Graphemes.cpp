@@ -1,6 +1,7 @@
 #include "engine/text/Graphemes.h"
 
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
 
 #include "engine/core/Owned.h"
@@ -32,6 +33,18 @@ std::vector<std::size_t> graphemeBounds(std::u32string_view text) {
     for (int offset = ubrk_next(breaks.get()); offset != UBRK_DONE; offset = ubrk_next(breaks.get()))
         bounds.push_back(characterAt.at(static_cast<std::size_t>(offset)));
     return bounds;
+}
+
+bool isInvisible(char32_t character) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+}
+
+bool isMark(char32_t character) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0;
+}
+
+bool isSpace(char32_t character) {
+    return u_isUWhiteSpace(static_cast<UChar32>(character)) != 0;
 }
 
 }  // namespace engine

@@ -34,6 +34,13 @@ std::size_t graphemeCount(std::u32string_view text) {
     return graphemeBounds(text).size() - 1;
 }
 
+/// The last letter of `text`, or nothing when it ends in a gap or is empty.
+std::u32string lastLetter(std::u32string_view text) {
+    if (text.empty() || isSpace(text.back())) return {};
+    const auto bounds = graphemeBounds(text);
+    return std::u32string(text.substr(bounds[bounds.size() - 2]));
+}
+
 void cover(Node& mark, Rect area) {
     mark.setPosition({area.x, area.y});
     mark.setContentSize({area.width, area.height});
@@ -270,13 +277,19 @@ std::u32string EditBox::fitting(const std::u32string& characters) const {
     return {};
 }
 
-/// Leaves out each letter that the font would draw as a replacement.
+/// Leaves out the characters that show nothing, and each letter that would show as nothing or as a
+/// replacement. A mark belongs on the letter before it, and shows as nothing or a dotted circle alone.
 std::u32string EditBox::drawable(const std::u32string& characters) const {
     const auto bounds = graphemeBounds(characters);
     std::u32string kept;
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-        const std::u32string letter = characters.substr(bounds[i], bounds[i + 1] - bounds[i]);
-        const Label probe(encodeUtf8(letter), field_->label->font(), field_->label->fontSize());
+        std::u32string letter = characters.substr(bounds[i], bounds[i + 1] - bounds[i]);
+        std::erase_if(letter, isInvisible);
+        if (letter.empty()) continue;
+        const std::u32string carrier =
+            isMark(letter.front()) ? lastLetter(characters_.substr(0, caret_) + kept) : U"";
+        if (isMark(letter.front()) && carrier.empty()) continue;
+        const Label probe(encodeUtf8(carrier + letter), field_->label->font(), field_->label->fontSize());
         if (!probe.hasMissingGlyphs()) kept += letter;
     }
     return kept;

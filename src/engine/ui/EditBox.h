@@ -36,7 +36,7 @@ public:
     /// The box never holds part of one.
     void setMaxLength(std::size_t characters);
 
-    /// The box leaves out what its font cannot draw, and then calls this.
+    /// The box leaves out what its font cannot draw and what would show nothing, and then calls this.
     void setRefusalCallback(std::function<void()> callback) { refusal_ = std::move(callback); }
 
     bool isEditing() const { return editing_; }

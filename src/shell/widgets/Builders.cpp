@@ -130,6 +130,14 @@ void addBlackout(Node& parent, OnTap onTap) {
     addCover(parent, "profile/bg_blackout.png", z::overlay, std::move(onTap));
 }
 
+void takeTouchesAfterAMoment(engine::Widget& button) {
+    namespace act = engine::act;
+    constexpr float secondsUntilTouches = 0.7F;
+    button.setTouchEnabled(false);
+    button.runAction(act::sequence(
+        {act::delay(secondsUntilTouches), act::call([&button] { button.setTouchEnabled(true); })}));
+}
+
 std::shared_ptr<engine::Sprite> addHeaderBand(Node& parent, int zOrder) {
     auto band = sprite(headerPicture);
     const float y = screenSize().height - statusBarHeight() - band->height() / 2;

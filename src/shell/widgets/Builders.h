@@ -136,6 +136,11 @@ std::shared_ptr<SmartButton> addCover(Node& parent, const std::string& picture, 
 /// Darkens the screen behind a card or a dialog, and takes its taps.
 void addBlackout(Node& parent, OnTap onTap);
 
+/// The second tap of a double tap lands on what the first has opened. A button that appears where the
+/// player has just tapped, an answer or the yes of a dialog, takes touches only once it has been on screen
+/// for longer than such a tap comes after the first; until then they reach what lies beneath it.
+void takeTouchesAfterAMoment(engine::Widget& button);
+
 /// The header's band along the top edge, and the strip that carries it on behind the status bar.
 std::shared_ptr<engine::Sprite> addHeaderBand(Node& parent, int zOrder);
 void addStatusBarStrip(Node& parent, int zOrder);

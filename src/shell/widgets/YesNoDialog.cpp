@@ -29,8 +29,10 @@ std::shared_ptr<Node> addYesNoDialog(Node& parent, const DialogTexts& texts,
 
     const auto addButton = [&](DialogButton which, const std::string& text, float x) {
         const Point at = center + Point{x, -upward};
-        add(*root, button(buttonPicture, [onButton, which] { onButton(which); }),
-            {.at = at, .scale = uniform(scale), .z = z::bar});
+        const auto made = add(*root, button(buttonPicture, [onButton, which] { onButton(which); }),
+                              {.at = at, .scale = uniform(scale), .z = z::bar});
+        // What opens a dialog may lie under its buttons.
+        takeTouchesAfterAMoment(*made);
         add(*root, label(text, textSize, black), {.at = at, .z = z::bar});
     };
     const bool asks = !texts.yes.empty();

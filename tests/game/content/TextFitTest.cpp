@@ -132,7 +132,7 @@ protected:
             saved::reviewSee().save(reviewState::due);
             player.frame();
             read();
-            player.tapPicture(Player::text(button));
+            player.tapOnceItTakesTouches(Player::text(button));
             read();
             player.tapPicture("review/prpfile_close.png");
         }

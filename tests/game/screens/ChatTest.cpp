@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "chat/ReviewState.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "game/support/Player.h"
@@ -13,6 +14,7 @@ namespace {
 using namespace tessaroune;
 using engine::TouchPhase;
 using testing::Contains;
+using testing::IsEmpty;
 
 constexpr auto answerButton = "TL/TL_massage_ques.jpg";
 
@@ -385,8 +387,8 @@ TEST_F(Chat, TheFirstGiftIsFollowedByOneReviewPrompt) {
     };
     visitGift();
     player.tapPicture("talk/btn_back.png");
-    player.tapPicture(Player::text("review/btn_valuation_yes_on.png"));
-    player.tapPicture(Player::text("review/btn_valuation_on.png"));
+    player.tapOnceItTakesTouches(Player::text("review/btn_valuation_yes_on.png"));
+    player.tapOnceItTakesTouches(Player::text("review/btn_valuation_on.png"));
     EXPECT_THAT(player.host.openedUrls, testing::ElementsAre(testing::HasSubstr("/store/apps/details?id=")));
 
     visitGift();
@@ -395,11 +397,32 @@ TEST_F(Chat, TheFirstGiftIsFollowedByOneReviewPrompt) {
     player.java().mute("showGameShareMail");
     saved::reviewSee().save(1);
     player.frame();
-    player.tapPicture(Player::text("review/btn_valuation_no_on.png"));
-    player.tapPicture(Player::text("review/btn_valuation_info_on.png"));
+    player.tapOnceItTakesTouches(Player::text("review/btn_valuation_no_on.png"));
+    player.tapOnceItTakesTouches(Player::text("review/btn_valuation_info_on.png"));
     EXPECT_THAT(player.java().calls("showGameShareMail"),
                 testing::ElementsAre(testing::HasSubstr(Player::text("EMAIL_MSG"))));
     EXPECT_FALSE(player.seesPicture("review/evaluation.jpg"));
+}
+
+TEST_F(Chat, ASecondTapOnTheReviewsYesAnswersNothingMore) {
+    player.java();
+    open({.message = 19, .affection = 100});
+    for (const auto apart : {40ms, 300ms}) {
+        SCOPED_TRACE(testing::Message() << apart.count() << " ms apart");
+        saved::reviewSee().save(reviewState::due);
+        player.frame();
+        const auto yes = player.findPicture(Player::text("review/btn_valuation_yes_on.png"));
+        ASSERT_TRUE(yes);
+        player.wait(1s);
+        const Point at = yes->worldBounds().center();
+        Player::tapAtOnce(at);
+        player.frame(apart);
+        Player::tapAtOnce(at);
+        player.frame(1s);
+        EXPECT_TRUE(player.seesPicture(Player::text("review/btn_valuation_on.png")));
+        EXPECT_THAT(player.host.openedUrls, IsEmpty());
+        player.tapPicture("review/prpfile_close.png");
+    }
 }
 
 }  // namespace

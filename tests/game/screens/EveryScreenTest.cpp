@@ -112,7 +112,7 @@ TEST_P(EveryScreen, OfTheChat) {
     shoot("gift");
     player.leaveGift();
     shoot("review");
-    player.tapPicture(Player::text("review/btn_valuation_no_on.png"));
+    player.tapOnceItTakesTouches(Player::text("review/btn_valuation_no_on.png"));
     shoot("review-support");
 }
 

@@ -305,31 +305,66 @@ TEST_F(Home, AlbumsOpenOnceTheirContactHasArrivedAndHoldTheGiftOnceItIsWon) {
     EXPECT_EQ(saved::reviewSee().load(), 0);
 }
 
+/// In tab order.
+std::vector<Player::NodePtr> tabButtons(const Player& player) {
+    std::vector<Player::NodePtr> tabs;
+    for (const char* name : {"friend", "talk", "present", "other"})
+        tabs.push_back(
+            player.findPicture(Player::text(engine::format("footer/btn_footer_%s_off.png", name))));
+    return tabs;
+}
+
+TEST_F(Home, TheTabsStandSideBySideOnTheBandWithinTheScreen) {
+    for (const engine::Size shape :
+         {engine::Size{1536, 2048}, engine::Size{1080, 1920}, engine::Size{1080, 2520}}) {
+        player.host.frameSize = shape;
+        for (const bool tablet : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << shape.width << 'x' << shape.height << (tablet ? " tablet" : ""));
+            player.java().answer("isTablet", tablet ? "true" : "false");
+            player.startFromSave({});
+            const auto tabs = tabButtons(player);
+            const engine::Rect band = player.findPicture("footer/footer_bg.png")->worldBounds();
+            const float width = screenSize().width;
+            for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+                const engine::Rect box = tabs[tab]->worldBounds();
+                EXPECT_GE(box.x, 0) << tab;
+                EXPECT_LE(box.maxX(), width + 0.01F) << tab;
+                EXPECT_NEAR(box.maxY(), band.maxY(), 0.01F) << tab;
+                if (tab == 0) continue;
+                const engine::Rect before = tabs[tab - 1]->worldBounds();
+                EXPECT_LE(before.maxX(), box.x + 0.01F) << tab;
+                EXPECT_FLOAT_EQ(box.y, before.y) << tab;
+            }
+            // On a tablet they fill the width; on a phone they keep their size.
+            EXPECT_NEAR(tabs.back()->worldBounds().maxX(), tablet ? width : 640, 0.01F);
+        }
+    }
+}
+
+/// The tabs step by the friends tab's width; on a tablet the last two by their own. The tablet's scale
+/// makes four friends highlights fill the visible width of 720.
 TEST_F(Home, TheTabsStepByTheFriendsTabAndGrowAlikeOnATablet) {
     player.host.frameSize = {1536, 2048};
     player.replacePictures({{"en/footer/btn_footer_talk_off.png", {200, 100}},
-                            {"en/footer/btn_footer_present_off.png", {120, 85}}});
-    for (const bool tablet : {false, true}) {
-        SCOPED_TRACE(tablet ? "tablet" : "phone");
-        player.java().answer("isTablet", tablet ? "true" : "false");
+                            {"en/footer/btn_footer_present_off.png", {120, 85}},
+                            {"en/footer/btn_footer_friend_on.png", {150, 85}}});
+    struct Layout {
+        bool tablet;
+        float scale;
+        std::array<float, 4> x;
+        float y;
+    };
+    for (const Layout& layout :
+         {Layout{false, 1, {80, 240, 400, 560}, 142.5F}, Layout{true, 1.2F, {96, 288, 432, 624}, 134}}) {
+        SCOPED_TRACE(layout.tablet ? "tablet" : "phone");
+        player.java().answer("isTablet", layout.tablet ? "true" : "false");
         player.startFromSave({});
-        std::vector<Player::NodePtr> tabs;
-        for (const char* name : {"friend", "talk", "present", "other"}) {
-            tabs.push_back(
-                player.findPicture(Player::text(engine::format("footer/btn_footer_%s_off.png", name))));
-        }
-        const float band = player.findPicture("footer/footer_bg.png")->height();
-        const float highlight =
-            engine::Picture::load(Player::text("footer/btn_footer_friend_on.png"))->size().width;
-        const float k = tablet ? screenSize().width / (4 * highlight) : 1;
-        const float friends = tabs[0]->width();
-
-        float x = k * friends / 2;
+        const auto tabs = tabButtons(player);
         for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
-            if (tab > 0) x += k * (tablet && tab > 1 ? tabs[tab]->width() : friends);
-            EXPECT_FLOAT_EQ(tabs[tab]->scale().x, k) << tab;
-            EXPECT_FLOAT_EQ(tabs[tab]->x(), x) << tab;
-            EXPECT_FLOAT_EQ(tabs[tab]->y(), band - k * tabs[0]->height() / 2) << tab;
+            EXPECT_FLOAT_EQ(tabs[tab]->scale().x, layout.scale) << tab;
+            EXPECT_FLOAT_EQ(tabs[tab]->x(), layout.x.at(tab)) << tab;
+            EXPECT_FLOAT_EQ(tabs[tab]->y(), layout.y) << tab;
         }
     }
 }

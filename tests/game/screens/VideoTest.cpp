@@ -48,7 +48,7 @@ TEST_F(Video, DoubleSpeedIsOfferedAfterSevenMinutesAndLastsFive) {
     accept(speedOffer);
     finishVideo();
     EXPECT_TRUE(player.sees(Player::text("2XSPEED_SUCCESS_TAG")));
-    player.tapText("OK");
+    player.sayNo();
     EXPECT_FALSE(player.seesPicture(speedOffer));
     player.wait(Seconds(Player::stored(0).randomWait().load() / 2 - 10));
     EXPECT_TRUE(Player::hasMessageWaiting(0));
@@ -174,6 +174,10 @@ TEST_F(Video, AYesLeftByAClosingChatDoesNotGoToTheNoticeBeneathIt) {
 
     player.tapPicture("talk/btn_back.png");
     player.tapAtOnce("TL/end_frame.png");
+    // The slide is over before the dialog's buttons would take touches: here they take them at once.
+    const auto buttons = Player::findAll(Player::withPicture("other/ynDialogbtn.png"));
+    ASSERT_EQ(buttons.size(), 3) << "the notice's, and the yes and the no on top";
+    static_cast<engine::Widget&>(*buttons[1]).setTouchEnabled(true);
     Player::tapAtOnce(player.findText(Player::text("YES_TAG"))->worldBounds().center());
     player.frame(200ms);
     ASSERT_FALSE(player.chat());
@@ -188,7 +192,7 @@ TEST_F(Video, TheNoticeReplacesAnOfferThatWasOpenedAgain) {
     player.tapPicture(speedOffer);
     finishVideo();
 
-    player.tapText("OK");
+    player.sayNo();
     EXPECT_FALSE(player.seesDialog());
     EXPECT_EQ(Player::messageIndex(0), 5);
 }
@@ -238,6 +242,65 @@ TEST_F(Video, LowAffectionCanBeMended) {
     EXPECT_FALSE(player.seesPicture(affectionOffer));
     EXPECT_EQ(Player::affection(0), 50);
     EXPECT_EQ(saved::lastVideoTime().load(), 0);
+}
+
+/// A dialog opens on the first tap's lift. On these shapes its yes lies over a part of what opened it, at
+/// 3:4 much of the offer and the left of the bad end's frame, at 9:16 a strip along the yes's lower edge.
+TEST_F(Video, ASecondTapOnWhatOpenedADialogAnswersNothing) {
+    struct Opener {
+        const char* picture;
+        Progress progress;
+        bool answersFirst;  ///< So that the offer comes last, at the lower edge of the chat.
+    };
+    const std::array openers{Opener{affectionOffer, {.message = 3, .affection = 20}, true},
+                             Opener{"TL/end_frame.png", {.message = 19, .affection = 10}, false}};
+    for (const engine::Size shape : {engine::Size{240, 320}, engine::Size{180, 320}}) {
+        player.host.frameSize = shape;
+        for (const Opener& opener : openers) {
+            for (const auto apart : {40ms, 300ms}) {
+                SCOPED_TRACE(testing::Message() << opener.picture << " at " << shape.width << 'x'
+                                                << shape.height << ", " << apart.count() << " ms apart");
+                start(opener.progress);
+                player.openChat(0);
+                if (opener.answersFirst) {
+                    player.answer(Reply::neutral);
+                    player.wait(Seconds(Player::stored(0).randomReadWait().load() + 1));
+                }
+                const auto opening = player.scrollTo(Player::withPicture(opener.picture));
+                ASSERT_TRUE(opening);
+                player.tap(*opening);
+                const engine::Rect yes =
+                    Player::findAll(Player::withPicture("other/ynDialogbtn.png")).front()->worldBounds();
+                const engine::Rect underYes = opening->worldBounds().intersection(yes);
+                ASSERT_FALSE(underYes.isEmpty());
+                player.sayNo();
+
+                const Point at = underYes.center();
+                Player::tapAtOnce(at);
+                player.frame(apart);
+                Player::tapAtOnce(at);
+                player.frame(1s);
+                EXPECT_TRUE(player.seesDialog());
+                EXPECT_EQ(videosShown(), 0);
+                EXPECT_EQ(Player::hasEnded(0), opener.progress.message == 19);
+                player.sayNo();
+            }
+        }
+    }
+}
+
+TEST_F(Video, AnAffectionVideoAfterADoubleSpeedVideoPays) {
+    start({.message = 3, .affection = 20});
+    player.openTab(Tab::talk);
+    accept(speedOffer);
+    finishVideo();
+    player.sayNo();
+
+    player.openChat(0);
+    accept(affectionOffer);
+    finishVideo();
+    EXPECT_TRUE(player.sees("50%"));
+    EXPECT_EQ(Player::affection(0), 50);
 }
 
 TEST_F(Video, TheAffectionOfferWaitsUntilTheAnswerIsReadAndNeverFollowsTheEnd) {

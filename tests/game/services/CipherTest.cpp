@@ -104,6 +104,11 @@ TEST(Cipher, ScramblesDigitsBehindALetter) {
     // the sign of what is divided.
     EXPECT_EQ(cipher.toHashDigit("%(y7C", 22, 7), "G388");
     EXPECT_EQ(cipher.fromHashDigit("Z-27", 25, 0), "27595");
+    // "!" is 15 below the digit 0. Shifted, -14 leaves -4; swapped and added to the last digit, -3; and -31
+    // gives the letter 5 before A.
+    EXPECT_EQ(cipher.toHashDigit("001!", 0, 0), "<-31");
+    // 1 - -15 is 16; swapped back, -15 + 10 leaves -5, and 16 + 9 leaves 5.
+    EXPECT_EQ(cipher.fromHashDigit("A1!", 0, 0), "25-55");
     EXPECT_EQ(cipher.toHashDigit("12", 0, 0), "");
     EXPECT_EQ(cipher.toHashDigit("2712", 0, 0), "");
     EXPECT_EQ(cipher.fromHashDigit("A1", 0, 0), "");

@@ -161,7 +161,22 @@ void Player::tapDialogButton(bool yes) {
     const auto buttons = findAll(withPicture("other/ynDialogbtn.png"));
     const std::size_t fromEnd = yes ? 2 : 1;
     ASSERT_GE(buttons.size(), fromEnd) << "no such dialog is open";
-    tap(*buttons[buttons.size() - fromEnd]);
+    tapOnceItTakesTouches(*buttons[buttons.size() - fromEnd]);
+}
+
+void Player::tapOnceItTakesTouches(const std::string& picture) {
+    const auto button = findPicture(picture);
+    ASSERT_TRUE(button) << "no picture " << picture << " on screen";
+    tapOnceItTakesTouches(*button);
+}
+
+void Player::tapOnceItTakesTouches(const Node& button) {
+    const auto takesTouches = [&button] {
+        return static_cast<const engine::Widget&>(button).isTouchEnabled();
+    };
+    for (int frames = 0; frames < 120 && !takesTouches(); ++frames) frame();
+    ASSERT_TRUE(takesTouches()) << "the button takes no touches";
+    tap(button);
 }
 
 // The chat

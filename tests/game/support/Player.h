@@ -130,6 +130,10 @@ public:
     NodePtr scrollTo(const Match& matches);
     void scrollToAndTap(const Match& matches);
 
+    /// Waits until the button of this picture takes touches, as one that has just appeared does after a
+    /// moment, and taps it.
+    void tapOnceItTakesTouches(const std::string& picture);
+
     /// Presses and lifts with no frame in between or after, to hit what moves or to get ahead of the game.
     void tapAtOnce(const std::string& picture);
     static void tapAtOnce(engine::Point at);
@@ -154,6 +158,7 @@ public:
 
 private:
     void tapDialogButton(bool yes);
+    void tapOnceItTakesTouches(const engine::Node& button);
     void tapLocalizedPicture(const std::string& key) { tapPicture(text(key)); }
 
     /// Whose chat was opened last.

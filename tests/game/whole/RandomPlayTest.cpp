@@ -156,6 +156,10 @@ private:
             if (!next) next = findPicture(wayOut);
         }
         if (!next) next = chat() ? nextInChat() : nextAtHome();
+        if (const auto* widget = dynamic_cast<const engine::Widget*>(next.get())) {
+            // As a player does, until what has just appeared takes touches.
+            for (int frames = 0; frames < 60 && !widget->isTouchEnabled(); ++frames) frame();
+        }
         click(next ? next->unclippedBounds().center() : someButton());
     }
 
