@@ -13,6 +13,9 @@ TEST(CommandLine, AnswersOnStdoutOrFailsWithOneLineOnStderr) {
     const std::string alone = folder.path() / "tessaroune";
     std::filesystem::copy_file(game, alone);
     const std::string broken = folder.write("broken.json", "{\"cipherKey\": ");
+    // A mistake is told on stderr, even with a display on which an alert would wait for the player.
+    const Desktop desktop;
+    const auto shown = desktop.environment().at("DISPLAY");
 
     struct Case {
         std::vector<std::string> command;
@@ -34,6 +37,9 @@ TEST(CommandLine, AnswersOnStdoutOrFailsWithOneLineOnStderr) {
         {{game, "--frame", "900x2100"}, EXIT_FAILURE, "no display"},
         {{game, "--config", "absent.json"}, EXIT_FAILURE, "absent.json"},
         {{game, "--config", broken}, EXIT_FAILURE, broken},
+        {{game, "--bogus"}, EXIT_FAILURE, "--bogus", shown},
+        {{game, "--frame", "100x8192"}, EXIT_FAILURE, "--frame takes a shape", shown},
+        {{game, "--config", "absent.json"}, EXIT_FAILURE, "absent.json", shown},
         {{alone}, EXIT_FAILURE, "the assets are missing"},
         {{game}, EXIT_FAILURE, "no display"},
         {{game}, EXIT_FAILURE, "no display", "unix:32000"},
