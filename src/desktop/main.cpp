@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopHost.h"
 #include "services/ReleaseConfig.h"
+#include "shell/Launch.h"
 #include "shell/TessarouneApp.h"
 #include "shell/bridge/JavaOptions.h"
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         const int status = fail(error);
         // Started from a desktop's menu, the game has no terminal to say it in.
-        engine::showAlert(stoppedTitle, error.what());
+        engine::showAlert(options->assets, stoppedTitle, error.what(), tessaroune::noticeLook());
         return status;
     }
 }
