@@ -201,12 +201,14 @@ TEST_F(RealWindow, SaysInAWindowOfItsOwnWhyItWillNotStartAndTakesItAlong) {
     startOnFriendsTab();
     const TempFolder other;
     std::filesystem::create_directory(other.path() / "settings.db");
+    const std::string dangling = other.path() / "drive";
+    std::filesystem::create_directory_symlink(other.path() / "unmounted", dangling);
 
     expectRefusals(desktop,
                    {
                        {player.command(), "another copy of the game ", {}},
                        {alongside(other.path()), "cannot read ", SIGTERM},
-                       {alongside(other.path()), "cannot read ", SIGINT},
+                       {alongside(dangling), "cannot use the data folder [^:]*: it links to ", SIGINT},
                        {player.command(), "another copy of the game ", SIGHUP},
                    });
     player.openChat(0);
