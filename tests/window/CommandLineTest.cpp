@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/Paths.h"
 #include "window/support/WindowPlayer.h"
 
 namespace testing_support {
@@ -58,6 +59,13 @@ TEST(CommandLine, AnswersOnStdoutOrFailsWithOneLineOnStderr) {
             EXPECT_THAT(program.errors(), testing::MatchesRegex("tessaroune: [^\n]*\n"));
         }
     }
+}
+
+TEST(CommandLine, ThePlayScriptAnswersOnStdoutAsTheGameDoes) {
+    // It builds first, and says so on stderr.
+    Process played({sourceFolder() / "scripts/play", "--version"});
+    EXPECT_EQ(played.exitStatus(), EXIT_SUCCESS) << played.errors();
+    EXPECT_THAT(played.output(), testing::MatchesRegex("Tessaroune [0-9.]+\n"));
 }
 
 }  // namespace
