@@ -47,7 +47,7 @@ void startVideo() {
     SDL_StopTextInput();
 }
 
-/// A window a little wider than a notice, as a notice is laid out in its pixels.
+/// The alert's own window, whose design units are its pixels: a little wider than a notice's panel.
 constexpr Size alertFrame{640, 480};
 
 /// Shows one notice in its own window, and ends the run when it has been closed.
