@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopHost.h"
 #include "services/ReleaseConfig.h"
+#include "shell/Launch.h"
 #include "shell/TessarouneApp.h"
 #include "shell/bridge/JavaOptions.h"
 
@@ -17,10 +18,12 @@ constexpr engine::Size phoneShape{9, 16};
 /// Of the alert that says why the game has ended at once.
 constexpr auto stoppedTitle = "Tessaroune has stopped";
 
-void play(const desktop::Options& options) {
-    auto& config = tessaroune::ReleaseConfig::getInstance();
-    config = tessaroune::ReleaseConfig::load(options.configFile);
+int fail(const std::exception& error) {
+    std::fprintf(stderr, "tessaroune: %s\n", error.what());
+    return EXIT_FAILURE;
+}
 
+void play(const desktop::Options& options, const tessaroune::ReleaseConfig& config) {
     // First, so that it starts while the window opens.
     engine::java::Machine java(tessaroune::javaOptions(options.assets, TESSAROUNE_VERSION, config,
                                                        options.frameSize.value_or(phoneShape)));
@@ -34,13 +37,24 @@ void play(const desktop::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::optional<desktop::Options> options;
+    auto& config = tessaroune::ReleaseConfig::getInstance();
     try {
-        if (const auto options = desktop::readOptions(argc, argv)) play(*options);
+        options = desktop::readOptions(argc, argv);
+        if (!options) return EXIT_SUCCESS;
+        config = tessaroune::ReleaseConfig::load(options->configFile);
+    } catch (const std::exception& error) {
+        // Whoever typed the command reads the answer where they typed it, and nothing waits for them.
+        return fail(error);
+    }
+
+    try {
+        play(*options, config);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tessaroune: %s\n", error.what());
+        const int status = fail(error);
         // Started from a desktop's menu, the game has no terminal to say it in.
-        engine::showAlert(stoppedTitle, error.what());
-        return EXIT_FAILURE;
+        engine::showAlert(options->assets, stoppedTitle, error.what(), tessaroune::noticeLook());
+        return status;
     }
 }

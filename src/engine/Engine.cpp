@@ -4,22 +4,23 @@
 
 namespace engine {
 
-Engine::Engine(Host& host, const Folders& folders)
-    : runtime_(host), files_(folders.assets, folders.data), store_(folders.data) {}
+Engine::Engine(Host& host, const Folders& folders) : runtime_(host), files_(folders.assets, folders.data) {
+    if (!folders.data.empty()) store_.emplace(folders.data);
+}
 
 Engine::~Engine() {
     director_.end();
     application_.reset();
     runtime_.shutDown();
     // An exception may have come between two writes that belong together.
-    if (std::uncaught_exceptions() == 0) store_.commitBeforeClosing();
+    if (store_ && std::uncaught_exceptions() == 0) store_->commitBeforeClosing();
 }
 
 bool Engine::launch(std::unique_ptr<Application> application) {
     application_ = std::move(application);
     director_.setSurfaceFormat(application_->surfaceFormat());
     const bool launched = application_->onLaunched();
-    store_.commit();
+    commit();
     return launched;
 }
 
@@ -28,15 +29,19 @@ void Engine::enterBackground() {
     inBackground_ = true;
     director_.cancelTouches();
     if (application_) application_->onEnteredBackground();
-    store_.commit();
+    commit();
 }
 
 void Engine::enterForeground() {
     if (!inBackground_) return;
     inBackground_ = false;
     if (application_) application_->onEnteringForeground();
-    store_.commit();
+    commit();
     director_.requestRedraw();
+}
+
+void Engine::commit() {
+    if (store_) store_->commit();
 }
 
 void Engine::step(float dt) {
@@ -45,7 +50,7 @@ void Engine::step(float dt) {
         runtime_.scheduler.advance(dt);
         director_.advance(dt);
     }
-    store_.commit();
+    commit();
 }
 
 void Engine::frame(float dt) {

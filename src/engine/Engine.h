@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 struct Folders {
     std::filesystem::path assets;
+    /// Without one, nothing is stored: for a program that only shows something.
     std::filesystem::path data;
 };
 
@@ -39,9 +41,11 @@ public:
     void frame(float dt);
 
 private:
+    void commit();
+
     Runtime runtime_;
     Files files_;
-    KeyValueStore store_;
+    std::optional<KeyValueStore> store_;
     Director director_;
     std::unique_ptr<Application> application_;
     bool inBackground_ = false;

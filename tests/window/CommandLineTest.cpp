@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/Paths.h"
 #include "window/support/WindowPlayer.h"
 
 namespace testing_support {
@@ -13,6 +14,9 @@ TEST(CommandLine, AnswersOnStdoutOrFailsWithOneLineOnStderr) {
     const std::string alone = folder.path() / "tessaroune";
     std::filesystem::copy_file(game, alone);
     const std::string broken = folder.write("broken.json", "{\"cipherKey\": ");
+    // A mistake is told on stderr, even with a display on which an alert would wait for the player.
+    const Desktop desktop;
+    const auto shown = desktop.environment().at("DISPLAY");
 
     struct Case {
         std::vector<std::string> command;
@@ -34,6 +38,9 @@ TEST(CommandLine, AnswersOnStdoutOrFailsWithOneLineOnStderr) {
         {{game, "--frame", "900x2100"}, EXIT_FAILURE, "no display"},
         {{game, "--config", "absent.json"}, EXIT_FAILURE, "absent.json"},
         {{game, "--config", broken}, EXIT_FAILURE, broken},
+        {{game, "--bogus"}, EXIT_FAILURE, "--bogus", shown},
+        {{game, "--frame", "100x8192"}, EXIT_FAILURE, "--frame takes a shape", shown},
+        {{game, "--config", "absent.json"}, EXIT_FAILURE, "absent.json", shown},
         {{alone}, EXIT_FAILURE, "the assets are missing"},
         {{game}, EXIT_FAILURE, "no display"},
         {{game}, EXIT_FAILURE, "no display", "unix:32000"},
@@ -52,6 +59,13 @@ TEST(CommandLine, AnswersOnStdoutOrFailsWithOneLineOnStderr) {
             EXPECT_THAT(program.errors(), testing::MatchesRegex("tessaroune: [^\n]*\n"));
         }
     }
+}
+
+TEST(CommandLine, ThePlayScriptAnswersOnStdoutAsTheGameDoes) {
+    // It builds first, and says so on stderr.
+    Process played({sourceFolder() / "scripts/play", "--version"});
+    EXPECT_EQ(played.exitStatus(), EXIT_SUCCESS) << played.errors();
+    EXPECT_THAT(played.output(), testing::MatchesRegex("Tessaroune [0-9.]+\n"));
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ def _dialog_panel():
                     clipped("panel", outline, frieze(NARROWEST, 10, 12)), _title_ornament())
 
 
+def _notice_panel():
+    """The engine's own alert: as wide as its widest panel, and stretched about its middle third, so the
+    frieze keeps to the top edge whatever the text's height."""
+    width, height = 560, 180
+    outline = rect(1, 1, width - 2, height - 2, DEEP, PANEL_RADIUS, stroke=LAGOON, stroke_width=2)
+    return document(width, height, outline, clipped("notice", outline, frieze(width, 10, 12)))
+
+
 def _dialog_button():
     width, height, side = 310, 80, DIALOG_BUTTON_SIDE
     return document(width, height, slab(side, 6, width - 2 * side, height - 8, PAPER))
@@ -81,6 +89,7 @@ def _cross_promotion_frame(label):
 def pictures():
     yield "other/ynDialog.png", _dialog_panel()
     yield "other/ynDialogbtn.png", _dialog_button()
+    yield "other/notice.png", _notice_panel()
 
     yield "home/bg_blackout.png", plain(BLACKOUT)  # shown at half opacity
     yield "review/evaluation.jpg", _review_panel()

@@ -5,7 +5,8 @@
 namespace engine {
 
 Files::Files(const std::filesystem::path& assets, const std::filesystem::path& writable)
-    : searchPaths_{assets}, writablePath_((std::filesystem::absolute(writable) / "").string()) {}
+    : searchPaths_{assets},
+      writablePath_(writable.empty() ? "" : (std::filesystem::absolute(writable) / "").string()) {}
 
 void Files::addSearchPath(const std::filesystem::path& folder) {
     searchPaths_.push_back(searchPaths_.front() / folder);

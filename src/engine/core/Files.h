@@ -13,6 +13,7 @@ namespace engine {
 /// absolute name stands for itself.
 class Files : public Current<Files> {
 public:
+    /// Without a writable folder its path is empty.
     Files(const std::filesystem::path& assets, const std::filesystem::path& writable);
 
     /// `folder` is relative to the assets' root.

@@ -47,10 +47,35 @@ void startVideo() {
     SDL_StopTextInput();
 }
 
-/// False when the desktop's own alert cannot be shown: on X it needs the server's core fonts.
-bool showDesktopAlert(const std::string& title, const std::string& text, SDL_Window* over) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), over) == 0;
-}
+/// The alert's own window, whose design units are its pixels: a little wider than a notice's panel.
+constexpr Size alertFrame{640, 480};
+
+/// Shows one notice in its own window, and ends the run when it has been closed.
+class AlertApplication : public Application {
+public:
+    AlertApplication(std::string title, std::string text, NoticeLook look)
+        : title_(std::move(title)), text_(std::move(text)), look_(std::move(look)) {}
+
+    bool onLaunched() override {
+        director().openView(title_);
+        director().setDesignResolution(director().frameSize(), ResolutionPolicy::fixedWidth);
+        director().runScene(std::make_shared<Scene>());
+        setNoticeLook(look_);
+        director().showNotice(makeNotice(title_, text_, [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }));
+        return true;
+    }
+    void onEnteredBackground() override {}
+    void onEnteringForeground() override {}
+
+private:
+    std::string title_;
+    std::string text_;
+    NoticeLook look_;
+};
 
 /// Waits until the next frame is due, in the background until there is an event, and gives the first event.
 std::optional<SDL_Event> awaitFrame(Clock::time_point due, bool resting, const Engine& engine) {
@@ -122,22 +147,31 @@ Display& DesktopHost::openDisplay(const std::string& title, const SurfaceFormat&
     return window_->display();
 }
 
-// The alert holds the program until it is closed, so it waits for the end of the frame.
+// The scenes are drawn first, so that the notice covers them.
 void DesktopHost::showMessage(const std::string& title, const std::string& text) {
     log("%s: %s", title.c_str(), text.c_str());
     waitingMessages_.emplace_back(title, text);
 }
 
 void DesktopHost::showWaitingMessages() {
-    for (const auto& [title, text] : std::exchange(waitingMessages_, {})) {
-        if (showDesktopAlert(title, text, window_->handle())) continue;
-        log("cannot show an alert, so the window shows it: %s", SDL_GetError());
+    // Not the desktop's own alert, which would hold the frames, and with them the retries of a save
+    // and the end that a signal asks for.
+    for (const auto& [title, text] : std::exchange(waitingMessages_, {}))
         director().showNotice(makeNotice(title, text));
-    }
 }
 
-bool showAlert(const std::string& title, const std::string& text) {
-    return showDesktopAlert(title, text, nullptr);
+bool showAlert(const std::filesystem::path& assets, const std::string& title, const std::string& text,
+               const NoticeLook& look) {
+    try {
+        DesktopHost host(alertFrame);
+        Engine engine(host, {assets, {}});
+        if (!engine.launch(std::make_unique<AlertApplication>(title, text, look))) return false;
+        host.run(engine);
+        return true;
+    } catch (const std::exception&) {
+        // Such as no display: whatever it is, the reason for the alert has been told already.
+        return false;
+    }
 }
 
 void DesktopHost::openUrl(const std::string& url) {

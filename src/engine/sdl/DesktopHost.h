@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Host.h"
+#include "engine/ui/Notice.h"
 
 namespace engine {
 
@@ -34,7 +36,7 @@ public:
     std::uint32_t randomSeed() const override;
     const Device& device() const override { return device_; }
     Display& openDisplay(const std::string& title, const SurfaceFormat& format) override;
-    /// In the desktop's own alert once the frame has ended, or else in the window.
+    /// In the window, once the frame has been drawn.
     void showMessage(const std::string& title, const std::string& text) override;
     void openUrl(const std::string& url) override;
     void setTextInputArea(std::optional<Rect> area) override;
@@ -49,8 +51,9 @@ private:
     std::vector<std::pair<std::string, std::string>> waitingMessages_;
 };
 
-/// The desktop's own alert, without a host or a window. It returns once the player has closed it, and
-/// false when it cannot be shown.
-bool showAlert(const std::string& title, const std::string& text);
+/// A notice in a window of its own, for when the game cannot start. It returns once the player has
+/// closed it or the process is asked to end, and false when it cannot be shown.
+bool showAlert(const std::filesystem::path& assets, const std::string& title, const std::string& text,
+               const NoticeLook& look);
 
 }  // namespace engine

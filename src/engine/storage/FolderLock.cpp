@@ -11,6 +11,11 @@ namespace engine {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code error;
+    // Making it would only say that the link is there.
+    if (is_symlink(symlink_status(folder, error)) && !exists(folder, error)) {
+        throw std::runtime_error("cannot use the data folder " + folder.string() + ": it links to " +
+                                 read_symlink(folder, error).string() + ", which is missing");
+    }
     create_directories(folder, error);
     if (!error) {
         descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Singleton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -10,11 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr Color veilColor{0, 0, 0, 160};
-constexpr Color panelColor{250, 250, 250};
-constexpr Color textColor{30, 30, 30};
-constexpr Color buttonColor{60, 60, 60};
-
 constexpr float widestPanel = 560;
 constexpr float screenMargin = 30;
 constexpr float padding = 30;
@@ -22,8 +18,12 @@ constexpr float titleSize = 30;
 constexpr float textSize = 24;
 constexpr float gapBelowTitle = 16;
 constexpr float gapAboveButton = 30;
-constexpr float buttonHeight = 72;
+constexpr Size plainButton{0, 72};
 constexpr float captionSize = 28;
+
+struct NoticeLooks : Singleton<NoticeLooks> {
+    NoticeLook look;
+};
 
 std::shared_ptr<ColorBox> box(Size size, Color color) {
     auto made = std::make_shared<ColorBox>();
@@ -31,6 +31,26 @@ std::shared_ptr<ColorBox> box(Size size, Color color) {
     made->setColor(color);
     made->setOpacity(color.a);
     return made;
+}
+
+/// Anchored at its bottom-left corner, as a box is.
+std::shared_ptr<Node> panelOf(const NoticeLook& look, Size size) {
+    if (look.panel.empty()) return box(size, look.panelColor);
+    auto panel = std::make_shared<Node>();
+    panel->setContentSize(size);
+    auto picture = std::make_shared<NineSliceSprite>(look.panel);
+    picture->setContentSize(size);
+    picture->setPosition({size.width / 2, size.height / 2});
+    panel->addChild(picture);
+    return panel;
+}
+
+/// The button's face, centred in it.
+std::shared_ptr<Node> faceOf(const NoticeLook& look, Size size) {
+    if (look.button.empty()) return box(size, look.buttonColor);
+    auto face = std::make_shared<Sprite>(look.button);
+    face->setPosition({size.width / 2, size.height / 2});
+    return face;
 }
 
 std::shared_ptr<Label> words(const std::string& text, float size, float width, Color color) {
@@ -42,23 +62,31 @@ std::shared_ptr<Label> words(const std::string& text, float size, float width, C
 
 }  // namespace
 
-std::shared_ptr<Node> makeNotice(const std::string& title, const std::string& text) {
+void setNoticeLook(NoticeLook look) {
+    NoticeLooks::getInstance().look = std::move(look);
+}
+
+std::shared_ptr<Node> makeNotice(const std::string& title, const std::string& text,
+                                 std::function<void()> closed) {
+    const NoticeLook& look = NoticeLooks::getInstance().look;
     const Size screen = director().visibleSize();
     auto notice = std::make_shared<Layer>();
-    notice->addChild(box(screen, veilColor));
+    notice->addChild(box(screen, look.veil));
 
     const float width = std::min(widestPanel, screen.width - 2 * screenMargin);
     const float inner = width - 2 * padding;
-    const auto heading = words(title, titleSize, inner, textColor);
-    const auto body = words(text, textSize, inner, textColor);
+    const Size buttonSize =
+        look.button.empty() ? Size{inner, plainButton.height} : Picture::load(look.button)->size();
+    const auto heading = words(title, titleSize, inner, look.text);
+    const auto body = words(text, textSize, inner, look.text);
     // What does not fit the screen is cut off at the bottom of the text.
     const float roomForBody = screen.height - 2 * screenMargin - 2 * padding - heading->height() -
-                              gapBelowTitle - gapAboveButton - buttonHeight;
+                              gapBelowTitle - gapAboveButton - buttonSize.height;
     if (body->height() > roomForBody) body->setDimensions({inner, std::max(roomForBody, 0.0F)});
     const float height =
-        2 * padding + heading->height() + gapBelowTitle + body->height() + gapAboveButton + buttonHeight;
+        2 * padding + heading->height() + gapBelowTitle + body->height() + gapAboveButton + buttonSize.height;
 
-    const auto panel = box({width, height}, panelColor);
+    const auto panel = panelOf(look, {width, height});
     panel->setPosition({(screen.width - width) / 2, (screen.height - height) / 2});
     notice->addChild(panel);
 
@@ -69,14 +97,17 @@ std::shared_ptr<Node> makeNotice(const std::string& title, const std::string& te
     body->setPosition({width / 2, top - body->height() / 2});
     panel->addChild(body);
 
-    const auto button = std::make_shared<Layout>(Size{inner, buttonHeight});
-    button->setPosition({padding, padding});
+    const auto button = std::make_shared<Layout>(buttonSize);
+    button->setPosition({(width - buttonSize.width) / 2, padding});
     button->setTouchEnabled(true);
-    button->addChild(box({inner, buttonHeight}, buttonColor));
-    const auto caption = words(noticeButtonCaption, captionSize, inner, white);
-    caption->setPosition({inner / 2, buttonHeight / 2});
+    button->addChild(faceOf(look, buttonSize));
+    const auto caption = words(noticeButtonCaption, captionSize, buttonSize.width, look.caption);
+    caption->setPosition({buttonSize.width / 2, buttonSize.height / 2});
     button->addChild(caption);
-    button->setClickListener([notice = notice.get()](Widget&) { notice->removeFromParent(); });
+    button->setClickListener([notice = notice.get(), closed = std::move(closed)](Widget&) {
+        notice->removeFromParent();
+        if (closed) closed();
+    });
     panel->addChild(button);
     return notice;
 }

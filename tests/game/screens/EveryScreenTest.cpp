@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Notice.h"
 #include "game/support/Player.h"
 
 namespace testing_support {
@@ -35,7 +36,13 @@ protected:
 };
 
 TEST_P(EveryScreen, OfTheFirstMinutes) {
+    player.dataFolder.write("settings.db", "This is not a save, but somebody's diary.");
     player.launchGame();
+    // As the desktop shows it.
+    const auto& [title, text] = player.host.messages.at(0);
+    engine::director().showNotice(engine::makeNotice(title, text));
+    shoot("notice");
+    player.tapText(engine::noticeButtonCaption);
     shoot("splash");
     player.wait(4s);
     shoot("languages");

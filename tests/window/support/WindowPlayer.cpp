@@ -109,7 +109,10 @@ void WindowPlayer::awaitFrames(int count) {
 }
 
 void WindowPlayer::awaitSamePicture() {
-    const Image expected = screenshot();
+    awaitPicture(screenshot());
+}
+
+void WindowPlayer::awaitPicture(const Image& expected) {
     Image shown;
     try {
         waitFor("the window to show what the guide does", [&] {
@@ -120,7 +123,8 @@ void WindowPlayer::awaitSamePicture() {
             return unlikeness(expected, shown) <= unlikenessTolerated && desktop_.redraws(window_) == redraws;
         });
     } catch (const std::runtime_error& error) {
-        saveScreenshot("window-expected");
+        create_directories(buildFolder() / "screenshots");
+        savePng(expected, buildFolder() / "screenshots/window-expected.png");
         savePng(shown, buildFolder() / "screenshots/window-shown.png");
         throw std::runtime_error(error.what() + ("; the program wrote:\n" + program().errors()));
     }

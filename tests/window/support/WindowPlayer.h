@@ -38,11 +38,14 @@ public:
 
     /// What starts the program on its data folder.
     std::vector<std::string> command() const;
+    std::filesystem::path programSave() const { return programData_.path() / "settings.db"; }
     Process& program() { return program_.value(); }
     Desktop::WindowId window() const { return window_; }
 
     /// Waits until the window has come to rest on what the guide shows.
     void awaitSamePicture();
+    /// Or on what it showed before.
+    void awaitPicture(const engine::Image& expected);
 
     void awaitChoices() override;
     void touch(engine::TouchPhase phase, engine::Point at, int finger = 0) override;
