@@ -186,7 +186,11 @@ private:
         if (auto offer = sometimes(50, "TL/frame_tl_movie.png")) return offer;
         if (hasMailWaiting(partner)) return findPicture("mail/tl_mail_get_frame.png");
         if (!hasMessageWaiting(partner)) host.clock += 600;
-        const Reply choice = dice_.percent(85) ? Reply::warm : Reply::hurtful;
+        // A player who has let a conversation fall into danger mostly carries on as before, so that
+        // purposeful play reaches bad ends as well as good ones, however the story's words lay out the
+        // screen.
+        const int warmPercent = affection(partner) <= affectionInDanger ? 30 : 85;
+        const Reply choice = dice_.percent(warmPercent) ? Reply::warm : Reply::hurtful;
         if (auto words = findText(reply(partner, messageIndex(partner), choice))) return words;
         return findPicture(text("TL/TL_massage_off.png"));
     }
