@@ -15,7 +15,7 @@ class Desktop {
 public:
     using WindowId = unsigned long;
 
-    /// Of a private Xvfb: the core fonts that the desktop's own alerts need, or only the server's own two.
+    /// Of a private Xvfb: the core fonts of a usual desktop, or only the server's own two.
     enum class CoreFonts { installed, builtIn };
 
     /// The display of that name, or else a private Xvfb, which has no window manager.
