@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Strings.h"
 #include "engine/ui/Notice.h"
 #include "game/support/Player.h"
 
@@ -7,7 +13,7 @@ namespace testing_support {
 namespace {
 
 struct Setting {
-    const char* name;
+    std::string name;
     Language language;
     Route route;
     engine::Size frame;
@@ -24,9 +30,7 @@ protected:
         player.java();
     }
 
-    void shoot(const std::string& screen) {
-        player.saveScreenshot(std::string(GetParam().name) + '/' + screen);
-    }
+    void shoot(const std::string& screen) { player.saveScreenshot(GetParam().name + '/' + screen); }
 
     void start(const std::vector<Progress>& progress) {
         player.startFromSave({GetParam().language, GetParam().route, 10, progress});
@@ -123,13 +127,28 @@ TEST_P(EveryScreen, OfTheChat) {
     shoot("review-support");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , EveryScreen,
-    testing::Values(Setting{"english", Language::english, Route::F(), {640, 1138}},
-                    Setting{"japanese", Language::japanese, Route::M(), {640, 1386}},
-                    Setting{"simplified", Language::simplifiedChinese, Route::F(), {640, 960}},
-                    Setting{"traditional", Language::traditionalChinese, Route::M(), {768, 1024}}),
-    testing::PrintToStringParamName());
+/// Each language at each of the shapes that the visible area spans, and both routes at each shape and in
+/// each language.
+std::vector<Setting> everySetting() {
+    const std::pair<const char*, Language> languages[] = {{"english", Language::english},
+                                                          {"japanese", Language::japanese},
+                                                          {"simplified", Language::simplifiedChinese},
+                                                          {"traditional", Language::traditionalChinese}};
+    const std::pair<const char*, engine::Size> shapes[] = {
+        {"3x4", {768, 1024}}, {"2x3", {640, 960}}, {"9x16", {640, 1138}}, {"9x21", {640, 1493}}};
+    std::vector<Setting> settings;
+    for (std::size_t language = 0; language < std::size(languages); ++language) {
+        for (std::size_t shape = 0; shape < std::size(shapes); ++shape) {
+            const auto& [languageName, value] = languages[language];
+            const auto& [shapeName, frame] = shapes[shape];
+            const Route route = (language + shape) % 2 == 0 ? Route::F() : Route::M();
+            settings.push_back({engine::format("%s_%s", languageName, shapeName), value, route, frame});
+        }
+    }
+    return settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(everySetting()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace testing_support
