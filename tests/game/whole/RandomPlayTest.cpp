@@ -271,13 +271,24 @@ private:
 
 TEST(RandomPlay, LosesNothingAndLeavesEveryConversationPlayable) {
     constexpr int gesturesPerGame = 10'000;
+    // How far chance gets depends on where the story's words put every button, so play goes on past
+    // the gestures asked for, up to this many times as far, until it has reached everything.
+    constexpr int mostTimesAsFar = 6;
     const int gestures = setting("TESSAROUNE_GESTURES", 6000);
+    constexpr std::array reachedByPlay{"answers",          "mails",      "good ends",
+                                       "bad ends",         "restarts",   "route switches",
+                                       "affection videos", "relaunches", "frames drawn"};
 
     // Games start by turns from a save and from the first launch.
     Tally tally;
-    for (int game = 0; tally["gestures"] < gestures; ++game) {
+    const auto goesOn = [&] {
+        const bool reachedAll =
+            std::ranges::all_of(reachedByPlay, [&](const char* what) { return tally[what] > 0; });
+        return tally["gestures"] < (reachedAll ? gestures : gestures * mostTimesAsFar);
+    };
+    for (int game = 0; goesOn(); ++game) {
         Monkey monkey(game, tally);
-        for (int made = 0; made < gesturesPerGame && tally["gestures"] < gestures; ++made) {
+        for (int made = 0; made < gesturesPerGame && goesOn(); ++made) {
             monkey.makeGesture();
             ASSERT_FALSE(HasFailure()) << "at gesture " << tally["gestures"];
             ++tally["gestures"];
@@ -286,11 +297,9 @@ TEST(RandomPlay, LosesNothingAndLeavesEveryConversationPlayable) {
         ASSERT_FALSE(HasFailure()) << "after game " << game;
     }
 
-    for (const char* reached :
-         {"answers", "mails", "good ends", "bad ends", "restarts", "route switches", "affection videos",
-          "relaunches", "frames drawn", "conversations finished afterwards"}) {
+    for (const char* reached : reachedByPlay)
         EXPECT_GT(tally[reached], 0) << "random play never got to " << reached;
-    }
+    EXPECT_GT(tally["conversations finished afterwards"], 0);
     for (const auto& [what, count] : tally) std::cout << count << ' ' << what << '\n';
 }
 
